@@ -1,0 +1,57 @@
+#include "clock.h"
+
+#include <cmath>
+
+namespace zorvane {
+
+Real6 MakeZoneOffset(std::int32_t hours, std::int32_t hundredths)
+{
+    // A double carries every product and sum the loader can produce with
+    // more than enough bits; only the final 40-bit rounding has to be exact.
+    double fraction = static_cast<double>(hundredths);
+    if (hours < 0)
+        fraction = -fraction;
+    const double sum = fraction * 0.01 + static_cast<double>(hours);
+    return Real6::FromDouble(sum);
+}
+
+HourMinute LocalClock(const UtcTime& utc, const Real6& offset)
+{
+    const double x = offset.ToDouble();
+    const double wholeHours = std::trunc(x);
+    // x has at most 40 significant bits, so x - h and its product with 60
+    // are exact in a double and truncation sees the stored value itself.
+    const int minuteShift = static_cast<int>(std::trunc((x - wholeHours) * 60.0));
+    auto h = static_cast<long long>(wholeHours);
+    int m = utc.wMinute;
+    if (minuteShift != 0) {
+        m += minuteShift;
+        if (m > 59) {
+            m -= 60;
+            ++h;
+        }
+        if (m < 0) {
+            m += 60;
+            --h;
+        }
+    }
+    long long hour = h + utc.wHour;
+    if (hour > 23)
+        hour -= 24;
+    if (hour < 0)
+        hour += 24;
+    return {static_cast<int>(hour), m};
+}
+
+std::string PadTwo(const std::string& text)
+{
+    return text.size() < 2 ? "0" + text : text;
+}
+
+FaceTexts ClockTexts(int hour, int minute, int second)
+{
+    return {PadTwo(std::to_string(hour)) + ":", PadTwo(std::to_string(minute)) + ":",
+            PadTwo(std::to_string(second))};
+}
+
+} // namespace zorvane

@@ -1,0 +1,47 @@
+#pragma once
+// Local time of a zone from the UTC time and the zone's offset, and the
+// three texts of the clock face.
+#include <cstdint>
+#include <string>
+
+#include "real6.h"
+
+namespace zorvane {
+
+// Laid out like the platform's SYSTEMTIME; the clock reads only the hour,
+// minute and second.
+struct UtcTime {
+    std::uint16_t wYear = 0;
+    std::uint16_t wMonth = 0;
+    std::uint16_t wDayOfWeek = 0;
+    std::uint16_t wDay = 0;
+    std::uint16_t wHour = 0;
+    std::uint16_t wMinute = 0;
+    std::uint16_t wSecond = 0;
+    std::uint16_t wMilliseconds = 0;
+};
+
+struct HourMinute {
+    int hour = 0;
+    int minute = 0;
+    bool operator==(const HourMinute&) const = default;
+};
+
+struct FaceTexts {
+    std::string hour;   // "07:"
+    std::string minute; // "05:"
+    std::string second; // "09"
+};
+
+// hours + hundredths/100; a negative hour takes the hundredths with it.
+Real6 MakeZoneOffset(std::int32_t hours, std::int32_t hundredths);
+
+// Shifts the UTC hour and minute by the offset, in whole minutes.
+HourMinute LocalClock(const UtcTime& utc, const Real6& offset);
+
+// "0" in front of a text shorter than two characters.
+std::string PadTwo(const std::string& text);
+
+FaceTexts ClockTexts(int hour, int minute, int second);
+
+} // namespace zorvane

@@ -1,0 +1,56 @@
+#include "settings_file.h"
+
+#include "file_store.h"
+#include "profile_values.h"
+
+namespace zorvane {
+
+SettingsWriteError::SettingsWriteError(const std::string& path)
+    : std::runtime_error("nach " + path + " kann nicht geschrieben werden")
+{
+}
+
+SettingsFile::SettingsFile(std::string path) : path_(std::move(path))
+{
+    original_ = ReadWholeFile(path_).value_or(std::string());
+    document_ = ProfileDocument(original_);
+}
+
+std::string SettingsFile::ReadString(std::string_view section, std::string_view key,
+                                     std::string_view fallback) const
+{
+    return document_.Value(section, key).value_or(std::string(fallback));
+}
+
+std::int32_t SettingsFile::ReadInteger(std::string_view section, std::string_view key,
+                                       std::int32_t fallback) const
+{
+    return ParseProfileInteger(ReadString(section, key, "")).value_or(fallback);
+}
+
+bool SettingsFile::ReadBool(std::string_view section, std::string_view key, bool fallback) const
+{
+    return ReadInteger(section, key, fallback ? 1 : 0) != 0;
+}
+
+void SettingsFile::WriteInteger(std::string_view section, std::string_view key, std::int32_t value)
+{
+    document_.SetValue(section, key, std::to_string(value));
+}
+
+void SettingsFile::WriteBool(std::string_view section, std::string_view key, bool value)
+{
+    document_.SetValue(section, key, value ? "1" : "0");
+}
+
+void SettingsFile::Commit()
+{
+    std::string bytes = document_.Bytes();
+    if (bytes == original_)
+        return;
+    if (!ReplaceFileContents(path_, bytes))
+        throw SettingsWriteError(path_);
+    original_ = std::move(bytes);
+}
+
+} // namespace zorvane

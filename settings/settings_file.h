@@ -1,0 +1,52 @@
+#pragma once
+// The settings object: bound to the settings file's path, it serves the
+// reads of one phase and collects its writes, which reach the disk together.
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "profile_document.h"
+#include "zone_table.h"
+
+namespace zorvane {
+
+class SettingsWriteError : public std::runtime_error {
+public:
+    explicit SettingsWriteError(const std::string& path);
+};
+
+// What the close handler needs of the file.
+class ProfileWriter {
+public:
+    virtual ~ProfileWriter() = default;
+    virtual void WriteInteger(std::string_view section, std::string_view key, std::int32_t value) = 0;
+    virtual void WriteBool(std::string_view section, std::string_view key, bool value) = 0;
+};
+
+class SettingsFile : public ProfileReader, public ProfileWriter {
+public:
+    explicit SettingsFile(std::string path);
+
+    std::string ReadString(std::string_view section, std::string_view key,
+                           std::string_view fallback) const override;
+    std::int32_t ReadInteger(std::string_view section, std::string_view key,
+                             std::int32_t fallback) const override;
+    bool ReadBool(std::string_view section, std::string_view key, bool fallback) const;
+
+    void WriteInteger(std::string_view section, std::string_view key, std::int32_t value) override;
+    void WriteBool(std::string_view section, std::string_view key, bool value) override;
+
+    // Writes what changed in one replacement of the file; an unchanged file
+    // is not touched. Throws SettingsWriteError, leaving the old file.
+    void Commit();
+
+    const std::string& path() const { return path_; }
+
+private:
+    std::string path_;
+    std::string original_;
+    ProfileDocument document_;
+};
+
+} // namespace zorvane
