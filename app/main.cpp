@@ -1,12 +1,18 @@
-#include <QApplication>
-#include <QWidget>
+#include <QtGlobal>
+
+#include "tform1.h"
+#include "zorvane_application.h"
 
 int main(int argc, char* argv[])
 {
-    QApplication app(argc, argv);
-    QApplication::setApplicationName("Zorvane");
-    QWidget window;
-    window.setWindowTitle("Zorvane");
-    window.show();
+    // Windows on Wayland cannot place themselves or stay on top: use the
+    // X server of the session when there is one.
+    if (qEnvironmentVariableIsSet("WAYLAND_DISPLAY") && qEnvironmentVariableIsSet("DISPLAY") &&
+        !qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "xcb");
+
+    zorvane::ZorvaneApplication app(argc, argv);
+    zorvane::TForm1 form(zorvane::SystemEnvironment());
+    form.show();
     return app.exec();
 }

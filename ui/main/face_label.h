@@ -1,0 +1,43 @@
+#pragma once
+// A label of the clock face: plain text only, sized to its text with its
+// left edge kept, repainted only when its text or colors change.
+#include <QString>
+#include <QWidget>
+#include <cstdint>
+
+namespace zorvane {
+
+class FaceLabel : public QWidget {
+    Q_OBJECT
+public:
+    // mnemonic: "&" underlines the next character and "&&" shows one "&".
+    explicit FaceLabel(QWidget* parent, bool mnemonic = false);
+
+    void SetText(const QString& text); // a no-op when the text is unchanged
+    QString text() const { return text_; }
+
+    void SetColor(std::int32_t color); // the background
+    std::int32_t color() const { return color_; }
+    void SetTextColor(std::int32_t color);
+    std::int32_t textColor() const { return textColor_; }
+
+    // Docked labels keep the size their parent gives them.
+    void SetAutoSize(bool on) { autoSize_ = on; }
+
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void FitToText();
+
+    QString text_;
+    std::int32_t color_ = 0xFFFF00;
+    std::int32_t textColor_ = 0;
+    bool mnemonic_ = false;
+    bool autoSize_ = true;
+};
+
+} // namespace zorvane

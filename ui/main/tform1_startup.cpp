@@ -1,0 +1,61 @@
+// Start-up: the window is sized for the screen and every saved setting is
+// applied in its order.
+#include "tform1.h"
+
+#include "settings_keys.h"
+
+namespace zorvane {
+
+void TForm1::FormCreate()
+{
+    try {
+        state_.sizeExtra = env_.dotsPerInchX() == 96.0 ? 0 : 5;
+        state_.redrawClock = false;
+        const int se = state_.sizeExtra;
+        SetClientSize(10 * se + 200, 2 * se + 70); // the panel fills it
+
+        state_.iniPath = env_.iniPath;
+        const SettingsFile file(state_.iniPath);
+        const StartupSettings saved = ReadStartupSettings(file, [this](const ProfileReader& profile) {
+            try {
+                LoadZoneTable(profile, state_.zones, *ListBox1);
+            } catch (const ListIndexError& e) {
+                // The zones that fit are loaded; start-up carries on, so the
+                // close does not overwrite the other settings with defaults.
+                env_.showError(e.what());
+            }
+        });
+
+        PlaceOnScreen(saved.left, saved.top);
+        SetOnTop(saved.onTop);
+        state_.area = saved.area;
+        SetPanelColor(saved.background);
+        SetFaceTextColor(saved.text);
+        state_.appearanceStyle = saved.appearance;
+
+        using Handler = void (TForm1::*)();
+        constexpr Handler looks[] = {&TForm1::Plain1Click, &TForm1::PictureFrame1Click, &TForm1::Channel1Click,
+                                     &TForm1::Raised1Click, &TForm1::Lowered1Click};
+        if (state_.appearanceStyle < std::size(looks))
+            (this->*looks[state_.appearanceStyle])();
+
+        SetTitleBar(saved.titleBar);
+        state_.utcTime = env_.utcNow();
+
+        // An index outside the table shows UTC with no name; it is saved
+        // back as it was.
+        const bool inTable = state_.area >= 0 && state_.area < kZoneSlots;
+        state_.zoneOffset = inTable ? state_.zones.offsets[state_.area] : Real6{};
+        lblQTH->SetText(inTable ? QString::fromStdString(state_.zones.names[state_.area]) : QString());
+
+        const HourMinute local = LocalClock(state_.utcTime, state_.zoneOffset);
+        const FaceTexts texts = ClockTexts(local.hour, local.minute, state_.utcTime.wSecond);
+        lblHour->SetText(QString::fromStdString(texts.hour));
+        lblMin->SetText(QString::fromStdString(texts.minute));
+        lblSec->SetText(QString::fromStdString(texts.second));
+    } catch (const std::exception& e) {
+        env_.showError(e.what());
+    }
+}
+
+} // namespace zorvane

@@ -1,0 +1,26 @@
+#pragma once
+// The zone list: 450 plain-text rows. A click on a row and a change of the
+// selection by keyboard both report the chosen row.
+#include <QListWidget>
+
+#include "zone_table.h"
+
+namespace zorvane {
+
+class ZoneList : public QListWidget, public ZoneRowSink {
+    Q_OBJECT
+public:
+    static constexpr int kRowHeight = 13;
+
+    explicit ZoneList(QWidget* parent);
+
+signals:
+    void RowChosen(int row); // -1 when no row is selected
+
+protected:
+    void StoreRow(int index, const std::string& name) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+};
+
+} // namespace zorvane
