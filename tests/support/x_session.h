@@ -1,0 +1,72 @@
+#pragma once
+// A private X display with a window manager for end-to-end tests: Xvfb on
+// a free display number, and openbox on it. Ended when the object goes.
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+namespace zorvane::testing {
+
+class XSession {
+public:
+    XSession()
+    {
+        int fds[2];
+        if (::pipe(fds) != 0)
+            return;
+        server_ = Spawn({"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0", "1280x1024x24",
+                         "-nolisten", "tcp", "-dpi", "96"},
+                        fds[1]);
+        ::close(fds[1]);
+        char buf[16] = {};
+        const ssize_t n = ::read(fds[0], buf, sizeof buf - 1);
+        ::close(fds[0]);
+        if (n <= 0)
+            return;
+        display_ = ":" + std::to_string(std::atoi(buf));
+        ::setenv("DISPLAY", display_.c_str(), 1);
+        windowManager_ = Spawn({"openbox", "--sm-disable"}, -1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    }
+
+    ~XSession()
+    {
+        for (pid_t pid : {windowManager_, server_})
+            if (pid > 0) {
+                ::kill(pid, SIGTERM);
+                ::waitpid(pid, nullptr, 0);
+            }
+    }
+
+    bool ok() const { return !display_.empty() && windowManager_ > 0; }
+    const std::string& display() const { return display_; }
+
+private:
+    static pid_t Spawn(const std::vector<std::string>& args, int keepFd)
+    {
+        const pid_t pid = ::fork();
+        if (pid == 0) {
+            std::vector<char*> argv;
+            for (const auto& a : args)
+                argv.push_back(const_cast<char*>(a.c_str()));
+            argv.push_back(nullptr);
+            (void)keepFd; // stays open across exec: Xvfb writes its display number there
+            std::freopen("/dev/null", "w", stdout);
+            std::freopen("/dev/null", "w", stderr);
+            ::execvp(argv[0], argv.data());
+            ::_exit(127);
+        }
+        return pid;
+    }
+
+    std::string display_;
+    pid_t server_ = -1;
+    pid_t windowManager_ = -1;
+};
+
+} // namespace zorvane::testing
