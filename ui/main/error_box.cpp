@@ -15,8 +15,10 @@ QString ErrorText(const std::string& message)
 
 void ShowErrorBox(const std::string& message, QWidget* parent)
 {
+    // Owned by the active window, so a clock that stays on top does not
+    // cover its own message.
     QMessageBox box(QMessageBox::Critical, QApplication::applicationName(), ErrorText(message),
-                    QMessageBox::Ok, parent);
+                    QMessageBox::Ok, parent ? parent : QApplication::activeWindow());
     box.setTextFormat(Qt::PlainText);
     box.exec();
 }

@@ -5,11 +5,27 @@
 #include <QCloseEvent>
 #include <QColorDialog>
 #include <QMessageBox>
+#include <QSettings>
 
 #include "settings_keys.h"
 #include "system_colors.h"
 
 namespace zorvane {
+
+namespace {
+
+// Qt's color dialog keeps its custom colors in a file of the toolkit's in
+// the user's home. The program writes no file but its own, so the toolkit's
+// settings are pointed at a place where no file can be made: custom colors
+// then last for this run only.
+void KeepToolkitSettingsForThisRun()
+{
+    const QString nowhere = QStringLiteral("/dev/null/zorvane");
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, nowhere);
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, nowhere);
+}
+
+} // namespace
 
 void TForm1::lblHourDblClick()
 {
@@ -26,6 +42,7 @@ bool TForm1::ChooseColor(std::int32_t current, std::int32_t* chosen)
 {
     try {
         if (!ColorDialog1) {
+            KeepToolkitSettingsForThisRun();
             ColorDialog1 = new QColorDialog(this); // custom colors last for this run
             ColorDialog1->setOption(QColorDialog::DontUseNativeDialog);
         }
