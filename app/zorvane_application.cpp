@@ -1,5 +1,7 @@
 #include "zorvane_application.h"
 
+#include <QIcon>
+
 #include "error_box.h"
 
 namespace zorvane {
@@ -7,7 +9,8 @@ namespace zorvane {
 ZorvaneApplication::ZorvaneApplication(int& argc, char** argv) : QApplication(argc, argv)
 {
     setApplicationName("Zorvane");
-    setApplicationDisplayName("Zorvane");
+    setWindowIcon(QIcon(":/zorvane/zorvane-icon.png"));
+    setDesktopFileName("zorvane"); // the window manager finds the icon through it
 }
 
 bool ZorvaneApplication::notify(QObject* receiver, QEvent* event)

@@ -31,6 +31,7 @@ class TestForm1Commands : public QObject {
 private slots:
     void initTestCase()
     {
+        QApplication::setApplicationName("Zorvane");
         // The color dialog must leave no file of its own in the user's home.
         QVERIFY(home_.isValid());
         qputenv("HOME", home_.path().toLocal8Bit());
@@ -285,6 +286,24 @@ private slots:
         QCOMPARE(QString::fromStdString(fx.errors[0]),
                  "nach " + fx.IniPath() + " kann nicht geschrieben werden");
         QCOMPARE(fx.ReadIni(), before);
+    }
+
+    void infoShowsAboutWhileTheClockTicks()
+    {
+        FormFixture fx;
+        TForm1& f = fx.Open();
+        QString title;
+        QTimer::singleShot(0, [&] {
+            QTRY_VERIFY(QApplication::activeModalWidget());
+            QWidget* about = QApplication::activeModalWidget();
+            title = about->windowTitle();
+            fx.now = At(12, 34, 57, 990);
+            QTRY_COMPARE_WITH_TIMEOUT(f.lblSec->text(), QString("57"), 3000);
+            QTest::keyClick(about, Qt::Key_Escape);
+        });
+        f.Info1->trigger();
+        QCOMPARE(title, QString("About Zorvane"));
+        QVERIFY(!QApplication::activeModalWidget());
     }
 
 private:

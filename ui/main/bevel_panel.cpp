@@ -35,7 +35,7 @@ void Rings(QPainter& p, QRect& r, Bevel bevel, int width)
 
 } // namespace
 
-BevelPanel::BevelPanel(QWidget* parent) : QWidget(parent)
+BevelPanel::BevelPanel(QWidget* parent, bool clientEdge) : QWidget(parent), clientEdge_(clientEdge)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
@@ -63,7 +63,7 @@ void BevelPanel::SetColor(std::int32_t color)
 
 void BevelPanel::PlaceInClient(QWidget* child, int left, int top) const
 {
-    child->move(left + kClientEdge, top + kClientEdge);
+    child->move(left + EdgeWidth(), top + EdgeWidth());
 }
 
 void BevelPanel::SetBottomDocked(QWidget* child)
@@ -76,7 +76,7 @@ void BevelPanel::DockBottom()
 {
     if (!docked_)
         return;
-    const int inset = kClientEdge + BevelInset();
+    const int inset = EdgeWidth() + BevelInset();
     const int h = docked_->height();
     docked_->setGeometry(inset, height() - inset - h, qMax(0, width() - 2 * inset), h);
 }
@@ -90,11 +90,12 @@ void BevelPanel::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     QRect r = rect();
-    // The sunken client edge: a shadow ring over a dark one.
-    Ring(p, r, ToQColor(syscolor::BtnShadow), ToQColor(syscolor::BtnHighlight));
-    r.adjust(1, 1, -1, -1);
-    Ring(p, r, ToQColor(syscolor::DarkShadow3D), ToQColor(syscolor::Light3D));
-    r.adjust(1, 1, -1, -1);
+    if (clientEdge_) { // the sunken client edge: a shadow ring over a dark one
+        Ring(p, r, ToQColor(syscolor::BtnShadow), ToQColor(syscolor::BtnHighlight));
+        r.adjust(1, 1, -1, -1);
+        Ring(p, r, ToQColor(syscolor::DarkShadow3D), ToQColor(syscolor::Light3D));
+        r.adjust(1, 1, -1, -1);
+    }
     Rings(p, r, outer_, width_);
     Rings(p, r, inner_, width_);
     p.fillRect(r, ToQColor(color_));

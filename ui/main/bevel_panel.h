@@ -12,7 +12,7 @@ class BevelPanel : public QWidget {
 public:
     static constexpr int kClientEdge = 2; // the window system's sunken edge
 
-    explicit BevelPanel(QWidget* parent = nullptr);
+    explicit BevelPanel(QWidget* parent = nullptr, bool clientEdge = true);
 
     void SetBevels(Bevel inner, Bevel outer, int width);
     Bevel innerBevel() const { return inner_; }
@@ -39,12 +39,14 @@ protected:
 
 private:
     void DockBottom();
+    int EdgeWidth() const { return clientEdge_ ? kClientEdge : 0; }
 
     Bevel inner_ = Bevel::Lowered;
     Bevel outer_ = Bevel::Raised;
     int width_ = 3;
     std::int32_t color_ = 0xFFFF00;
     QWidget* docked_ = nullptr;
+    bool clientEdge_ = true;
 };
 
 } // namespace zorvane

@@ -77,9 +77,6 @@ public:
     void Exit1Click();
     void Info1Click();
 
-    // Opens the About window; the application sets it.
-    std::function<void(QWidget*)> showAbout;
-
     // The window's place and size with its frame, as the window manager
     // draws it (or will, once it has framed the window).
     QRect OuterGeometry() const;

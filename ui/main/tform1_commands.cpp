@@ -7,6 +7,7 @@
 #include <QMessageBox>
 #include <QSettings>
 
+#include "about_box.h"
 #include "settings_keys.h"
 #include "system_colors.h"
 
@@ -76,8 +77,7 @@ void TForm1::Text1Click()
 
 void TForm1::Info1Click()
 {
-    if (showAbout)
-        showAbout(this);
+    ShowAboutBox(this);
 }
 
 void TForm1::Exit1Click()
