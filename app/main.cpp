@@ -1,5 +1,6 @@
 #include <QtGlobal>
 
+#include "termination.h"
 #include "tform1.h"
 #include "zorvane_application.h"
 
@@ -13,6 +14,7 @@ int main(int argc, char* argv[])
 
     zorvane::ZorvaneApplication app(argc, argv);
     zorvane::TForm1 form(zorvane::SystemEnvironment());
+    zorvane::CloseOnTermination(&form, [&form] { form.close(); });
     form.show();
     return app.exec();
 }

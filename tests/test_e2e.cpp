@@ -7,6 +7,8 @@
 #include <QProcess>
 #include <QScreen>
 
+#include <csignal>
+
 #include "support/x_session.h"
 
 using namespace zorvane::testing;
@@ -71,8 +73,9 @@ public:
             const QStringList ids = Run("xdotool", {"search", "--onlyvisible", "--pid",
                                                     QString::number(process_.processId()), "--name", "^Zorvane$"})
                                         .split('\n', Qt::SkipEmptyParts);
-            if (!ids.isEmpty())
-                return ids.last();
+            for (const QString& id : ids) // the main window, not a tooltip or a menu
+                if (Run("xwininfo", {"-id", id}).contains("Override Redirect State: no"))
+                    return id;
             QTest::qWait(100);
         }
         return {};
@@ -81,14 +84,17 @@ public:
     Geometry Geo()
     {
         Geometry g;
-        const QString info = Run("xwininfo", {"-id", Window()});
+        const QString id = Window();
+        if (id.isEmpty())
+            return g; // xwininfo without a window would wait for a click
+        const QString info = Run("xwininfo", {"-id", id});
         auto field = [&](const QString& name) {
             const QRegularExpression re(name + ":\\s+(-?\\d+)");
             return re.match(info).captured(1).toInt();
         };
         g.client = QRect(field("Absolute upper-left X"), field("Absolute upper-left Y"), field("Width"),
                          field("Height"));
-        const QString extents = Run("xprop", {"-id", Window(), "_NET_FRAME_EXTENTS"});
+        const QString extents = Run("xprop", {"-id", id, "_NET_FRAME_EXTENTS"});
         const QRegularExpression re("= (\\d+), (\\d+), (\\d+), (\\d+)");
         const auto m = re.match(extents);
         if (m.hasMatch())
@@ -101,11 +107,14 @@ public:
     // answers asynchronously).
     bool WaitOuterSize(const QSize& size)
     {
+        QRect last;
         for (int i = 0; i < 50; ++i) {
-            if (Geo().outer().size() == size)
+            last = Geo().outer();
+            if (last.size() == size)
                 return true;
             QTest::qWait(100);
         }
+        qWarning("outer geometry %d,%d %dx%d", last.x(), last.y(), last.width(), last.height());
         return false;
     }
 
@@ -121,6 +130,7 @@ public:
     }
 
     bool WaitExit() { return process_.waitForFinished(10000); }
+    void Signal(int sig) { ::kill(static_cast<pid_t>(process_.processId()), sig); }
 
 private:
     QTemporaryDir dir_;
@@ -215,7 +225,7 @@ private slots:
 
         // Close from the window manager.
         Xdo({"windowactivate", "--sync", clock.Window()});
-        Xdo({"key", "--window", clock.Window(), "alt+F4"});
+        Xdo({"key", "alt+F4"}); // openbox's close, through the keyboard as a person does it
         QVERIFY(clock.WaitExit());
         const QByteArray ini = clock.Ini();
         const QByteArray expected = "[Settings]\r\nTop=" + QByteArray::number(outerTopLeft.y()) +
@@ -223,6 +233,29 @@ private slots:
                                     "\r\nTitleBar=0\r\nOnTop=1\r\nAppearance=0\r\n" + kZones +
                                     "[Timezone]\r\nArea=2\r\n[Colors]\r\nBackground=16776960\r\nText=0\r\n";
         QCOMPARE(ini, expected);
+    }
+
+    // Told to end by the system, the clock saves as at a close.
+    void savesWhenTerminated_data()
+    {
+        QTest::addColumn<int>("sig");
+        QTest::newRow("SIGTERM") << SIGTERM;
+        QTest::newRow("SIGHUP") << SIGHUP;
+        QTest::newRow("SIGINT") << SIGINT;
+    }
+    void savesWhenTerminated()
+    {
+        QFETCH(int, sig);
+        RunningClock clock("[Settings]\nTop=60\nLeft=70\n" + kZones);
+        QVERIFY(!clock.Window().isEmpty());
+        QVERIFY(clock.WaitOuterSize(QSize(200, 95)));
+        Xdo({"mousemove", QString::number(clock.Geo().client.x() + 60), QString::number(clock.Geo().client.y() + 30)});
+        Xdo({"click", "--repeat", "2", "--delay", "60", "1"});
+        QVERIFY(clock.WaitOuterSize(QSize(200, 70)));
+        clock.Signal(sig);
+        QVERIFY(clock.WaitExit());
+        QCOMPARE(clock.Ini(), "[Settings]\nTop=60\nLeft=70\nOnTop=0\nTitleBar=0\nAppearance=0\n" + kZones +
+                                  "[Timezone]\nArea=0\n[Colors]\nBackground=16776960\nText=0\n");
     }
 };
 

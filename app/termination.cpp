@@ -1,0 +1,52 @@
+#include "termination.h"
+
+#include <QGuiApplication>
+#include <QSocketNotifier>
+#include <csignal>
+#include <fcntl.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace zorvane {
+
+namespace {
+
+int gWakeFd = -1; // written by the signal handler, the only thing it touches
+
+void OnSignal(int)
+{
+    const char byte = 1;
+    [[maybe_unused]] const auto n = ::write(gWakeFd, &byte, 1);
+}
+
+} // namespace
+
+void CloseOnTermination(QObject* owner, std::function<void()> closeWindow)
+{
+    int fds[2];
+    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0, fds) != 0)
+        return;
+    gWakeFd = fds[0];
+    auto* notifier = new QSocketNotifier(fds[1], QSocketNotifier::Read, owner);
+    QObject::connect(notifier, &QSocketNotifier::activated, owner, [fd = fds[1], closeWindow] {
+        char buffer[16];
+        while (::read(fd, buffer, sizeof buffer) > 0) {
+        }
+        closeWindow();
+    });
+
+    struct sigaction action {};
+    action.sa_handler = OnSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    for (const int sig : {SIGTERM, SIGHUP, SIGINT})
+        ::sigaction(sig, &action, nullptr);
+
+    // The session manager asks for the data first; the program is ended
+    // after that, so the settings are saved now.
+    if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        QObject::connect(app, &QGuiApplication::commitDataRequest, owner,
+                         [closeWindow](QSessionManager&) { closeWindow(); });
+}
+
+} // namespace zorvane
