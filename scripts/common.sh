@@ -21,6 +21,6 @@ BUILD_PACKAGES=(g++ make cmake qt6-base-dev fonts-liberation)
 TEST_PACKAGES=(xvfb xauth openbox xdotool x11-utils)
 
 build() {
-  cmake -S "$ROOT" -B "$BUILD" -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-RelWithDebInfo}" ${CMAKE_EXTRA:-}
+  cmake -S "$ROOT" -B "${BUILD}" -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-RelWithDebInfo}" ${CMAKE_EXTRA:-}
   cmake --build "$BUILD" -j "$(nproc)"
 }

@@ -129,7 +129,12 @@ public:
         return QGuiApplication::primaryScreen()->grabWindow(0, c.x(), c.y(), c.width(), c.height()).toImage();
     }
 
-    bool WaitExit() { return process_.waitForFinished(10000); }
+    // Ended by itself, cleanly (a sanitizer's report would change the code).
+    bool WaitExit()
+    {
+        return process_.waitForFinished(10000) && process_.exitStatus() == QProcess::NormalExit &&
+               process_.exitCode() == 0;
+    }
     void Signal(int sig) { ::kill(static_cast<pid_t>(process_.processId()), sig); }
 
 private:

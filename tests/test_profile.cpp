@@ -43,8 +43,8 @@ private slots:
         QTest::newRow("before any section") << QByteArray("k=1\n[S]\n") << "S" << "k" << kMissing;
         QTest::newRow("CR endings") << QByteArray("[S]\rk=1\rj=2") << "S" << "j" << "2";
         QTest::newRow("CRLF endings") << QByteArray("[S]\r\nk=1\r\n") << "S" << "k" << "1";
-        QTest::newRow("NUL ends value") << QByteArray("[S]\nk=12\0junk\nj=3\n", 20) << "S" << "k" << "12";
-        QTest::newRow("line after NUL") << QByteArray("[S]\nk=12\0junk\nj=3\n", 20) << "S" << "j" << "3";
+        QTest::newRow("NUL ends value") << QByteArray("[S]\nk=12\0junk\nj=3\n", 18) << "S" << "k" << "12";
+        QTest::newRow("line after NUL") << QByteArray("[S]\nk=12\0junk\nj=3\n", 18) << "S" << "j" << "3";
         QTest::newRow("UTF-8 mark skipped") << QByteArray("\xEF\xBB\xBF[S]\nk=1\n") << "S" << "k" << "1";
         QTest::newRow("UTF-8 name") << QByteArray("[S]\nk=Z\xC3\xBCrich\n") << "S" << "k" << "Zürich";
         QTest::newRow("Windows-1252 name") << QByteArray("[S]\nk=Z\xFCrich \x80\n") << "S" << "k" << "Zürich €";
@@ -91,7 +91,7 @@ private slots:
         QTest::newRow("key into first duplicate section") << QByteArray("[S]\na=1\n[s]\nk=2\n") << "S" << "k" << "9" << QByteArray("[S]\na=1\nk=9\n[s]\nk=2\n");
         QTest::newRow("last line without break") << QByteArray("[S]\na=1") << "S" << "k" << "9" << QByteArray("[S]\na=1\nk=9\n");
         QTest::newRow("header only") << QByteArray("[S]\n\n[T]\n") << "S" << "k" << "9" << QByteArray("[S]\nk=9\n\n[T]\n");
-        QTest::newRow("bytes after NUL kept") << QByteArray("[S]\nk=12\0z\n", 10) << "S" << "k" << "3" << QByteArray("[S]\nk=3\0z\n", 9);
+        QTest::newRow("bytes after NUL kept") << QByteArray("[S]\nk=12\0z\n", 11) << "S" << "k" << "3" << QByteArray("[S]\nk=3\0z\n", 10);
         QTest::newRow("non-UTF-8 bytes kept") << QByteArray("[S]\nn=Z\xFCrich\nk=1\n") << "S" << "k" << "2" << QByteArray("[S]\nn=Z\xFCrich\nk=2\n");
         QTest::newRow("UTF-8 mark kept") << QByteArray("\xEF\xBB\xBF[S]\nk=1\n") << "S" << "k" << "2" << QByteArray("\xEF\xBB\xBF[S]\nk=2\n");
         QTest::newRow("UTF-16 stays UTF-16") << QByteArray("\xFF\xFE[\0S\0]\0\n\0k\0=\0" "1\0\n\0", 18) << "S" << "k" << "42" << QByteArray("\xFF\xFE[\0S\0]\0\n\0k\0=\0" "4\0" "2\0\n\0", 20);

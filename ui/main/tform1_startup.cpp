@@ -33,11 +33,14 @@ void TForm1::FormCreate()
         SetFaceTextColor(saved.text);
         state_.appearanceStyle = saved.appearance;
 
-        using Handler = void (TForm1::*)();
-        constexpr Handler looks[] = {&TForm1::Plain1Click, &TForm1::PictureFrame1Click, &TForm1::Channel1Click,
-                                     &TForm1::Raised1Click, &TForm1::Lowered1Click};
-        if (state_.appearanceStyle < std::size(looks))
-            (this->*looks[state_.appearanceStyle])();
+        switch (state_.appearanceStyle) { // any other value keeps the design bevels
+        case 0: Plain1Click(); break;
+        case 1: PictureFrame1Click(); break;
+        case 2: Channel1Click(); break;
+        case 3: Raised1Click(); break;
+        case 4: Lowered1Click(); break;
+        default: break;
+        }
 
         SetTitleBar(saved.titleBar);
         state_.utcTime = env_.utcNow();
