@@ -1,0 +1,192 @@
+#pragma once
+// The real program, copied into a folder of its own with a settings file,
+// run on the test's X display and looked at through the X tools.
+#include <QtTest>
+
+#include <QGuiApplication>
+#include <QProcess>
+#include <QScreen>
+#include <csignal>
+
+namespace zorvane::testing {
+
+
+QString Run(const QString& program, const QStringList& args)
+{
+    QProcess p;
+    p.start(program, args);
+    p.waitForFinished(10000);
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+void Xdo(const QStringList& args)
+{
+    Run("xdotool", args);
+}
+
+struct Geometry {
+    QRect client;
+    QMargins frame;
+    QRect outer() const { return client.marginsAdded(frame); }
+};
+
+// The real program, copied into a folder of its own with a settings file.
+class RunningClock {
+public:
+    // folder: where the program runs from (a fresh one when empty).
+    explicit RunningClock(const QByteArray& ini, const QString& folder = {}, const QStringList& runAs = {})
+        : folder_(folder.isEmpty() ? dir_.path() : folder)
+    {
+        exe_ = folder_ + "/zorvane";
+        if (!QFile::exists(exe_))
+            QFile::copy(ZORVANE_BINARY, exe_);
+        if (!ini.isNull()) {
+            QFile f(IniPath());
+            f.open(QIODevice::WriteOnly);
+            f.write(ini);
+        }
+        process_.setProcessChannelMode(QProcess::ForwardedChannels);
+        if (runAs.isEmpty())
+            process_.start(exe_, {});
+        else
+            process_.start(runAs.first(), runAs.mid(1) + QStringList{exe_});
+        process_.waitForStarted();
+    }
+    ~RunningClock()
+    {
+        if (process_.state() != QProcess::NotRunning) {
+            process_.kill();
+            process_.waitForFinished();
+        }
+    }
+
+    QString IniPath() const { return folder_ + "/zorvane.INI"; }
+    QString Folder() const { return folder_; }
+    QByteArray Ini() const
+    {
+        QFile f(IniPath());
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+    }
+
+    // The program's visible main window, once mapped. Looked up each time:
+    // a change of frame or stacking may give the window a new id.
+    QString Window()
+    {
+        for (int i = 0; i < 100; ++i) {
+            const QStringList ids = Run("xdotool", {"search", "--onlyvisible", "--pid",
+                                                    QString::number(process_.processId()), "--name", "^Zorvane$"})
+                                        .split('\n', Qt::SkipEmptyParts);
+            for (const QString& id : ids) // the main window, not a tooltip or a menu
+                if (Run("xwininfo", {"-id", id}).contains("Override Redirect State: no"))
+                    return id;
+            QTest::qWait(100);
+        }
+        return {};
+    }
+
+    Geometry Geo()
+    {
+        Geometry g;
+        const QString id = Window();
+        if (id.isEmpty())
+            return g; // xwininfo without a window would wait for a click
+        const QString info = Run("xwininfo", {"-id", id});
+        auto field = [&](const QString& name) {
+            const QRegularExpression re(name + ":\\s+(-?\\d+)");
+            return re.match(info).captured(1).toInt();
+        };
+        g.client = QRect(field("Absolute upper-left X"), field("Absolute upper-left Y"), field("Width"),
+                         field("Height"));
+        const QString extents = Run("xprop", {"-id", id, "_NET_FRAME_EXTENTS"});
+        const QRegularExpression re("= (\\d+), (\\d+), (\\d+), (\\d+)");
+        const auto m = re.match(extents);
+        if (m.hasMatch())
+            g.frame = QMargins(m.captured(1).toInt(), m.captured(3).toInt(), m.captured(2).toInt(),
+                               m.captured(4).toInt());
+        return g;
+    }
+
+    // Waits until the window's outer size is as asked (the window manager
+    // answers asynchronously).
+    bool WaitOuterSize(const QSize& size)
+    {
+        QRect last;
+        for (int i = 0; i < 50; ++i) {
+            last = Geo().outer();
+            if (last.size() == size)
+                return true;
+            QTest::qWait(100);
+        }
+        qWarning("outer geometry %d,%d %dx%d", last.x(), last.y(), last.width(), last.height());
+        return false;
+    }
+
+    bool OnTop()
+    {
+        return Run("xprop", {"-id", Window(), "_NET_WM_STATE"}).contains("_NET_WM_STATE_ABOVE");
+    }
+
+    QImage Shot()
+    {
+        const QRect c = Geo().client;
+        return QGuiApplication::primaryScreen()->grabWindow(0, c.x(), c.y(), c.width(), c.height()).toImage();
+    }
+
+    // A message box of the program's, once it shows.
+    QString Dialog(int waitMs = 5000)
+    {
+        for (int waited = 0; waited < waitMs; waited += 100) {
+            const QStringList ids = Run("xdotool", {"search", "--onlyvisible", "--pid",
+                                                    QString::number(process_.processId()), "--name", "."})
+                                        .split('\n', Qt::SkipEmptyParts);
+            for (const QString& id : ids)
+                if (Run("xprop", {"-id", id, "_NET_WM_WINDOW_TYPE"}).contains("_NET_WM_WINDOW_TYPE_DIALOG"))
+                    return id;
+            QTest::qWait(100);
+        }
+        return {};
+    }
+
+    // Presses the message box's button with Enter, as a person would.
+    bool AnswerMessageBox()
+    {
+        const QString id = Dialog();
+        if (id.isEmpty())
+            return false;
+        Run("xdotool", {"windowactivate", "--sync", id});
+        Run("xdotool", {"key", "Return"});
+        return true;
+    }
+
+    // The digits change within a few seconds.
+    bool Ticks()
+    {
+        const QImage first = Shot();
+        if (first.isNull())
+            return false;
+        const QRect digits(0, 0, first.width(), qMin(first.height(), 50));
+        for (int i = 0; i < 30; ++i) {
+            QTest::qWait(100);
+            const QImage later = Shot();
+            if (!later.isNull() && later.size() == first.size() && later.copy(digits) != first.copy(digits))
+                return true;
+        }
+        return false;
+    }
+
+    // Ended by itself, cleanly (a sanitizer's report would change the code).
+    bool WaitExit()
+    {
+        return process_.waitForFinished(10000) && process_.exitStatus() == QProcess::NormalExit &&
+               process_.exitCode() == 0;
+    }
+    void Signal(int sig) { ::kill(static_cast<pid_t>(process_.processId()), sig); }
+
+private:
+    QTemporaryDir dir_;
+    QString folder_;
+    QString exe_;
+    QProcess process_;
+};
+
+} // namespace zorvane::testing
