@@ -73,7 +73,7 @@ public:
     QString Window()
     {
         for (int i = 0; i < 100; ++i) {
-            const QStringList ids = Run("xdotool", {"search", "--onlyvisible", "--pid",
+            const QStringList ids = Run("xdotool", {"search", "--all", "--onlyvisible", "--pid",
                                                     QString::number(process_.processId()), "--name", "^Zorvane$"})
                                         .split('\n', Qt::SkipEmptyParts);
             for (const QString& id : ids) // the main window, not a tooltip or a menu
@@ -136,7 +136,7 @@ public:
     QString Dialog(int waitMs = 5000)
     {
         for (int waited = 0; waited < waitMs; waited += 100) {
-            const QStringList ids = Run("xdotool", {"search", "--onlyvisible", "--pid",
+            const QStringList ids = Run("xdotool", {"search", "--all", "--onlyvisible", "--pid",
                                                     QString::number(process_.processId()), "--name", "."})
                                         .split('\n', Qt::SkipEmptyParts);
             for (const QString& id : ids)

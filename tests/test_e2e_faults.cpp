@@ -1,0 +1,187 @@
+// Faults at close, through the real program: whatever stops the write, the
+// user is told (where the write fails), the program ends, and the file on
+// disk is the old one or the complete new one.
+#include <QtTest>
+
+#include <QApplication>
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "support/close_oracle.h"
+#include "support/running_clock.h"
+#include "support/x_session.h"
+
+using namespace zorvane::testing;
+
+namespace {
+
+const QByteArray kFile = "; mine\r\n[TimeZoneTable]\r\nTotal=2\r\n0=+05 50 India\r\n1=-03 50 Newfoundland\r\n"
+                         "[Settings]\r\nTop=40\r\nLeft=50\r\n";
+const QStringList kAsNobody = {"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"};
+
+QByteArray Read(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
+}
+
+void Write(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(bytes);
+}
+
+ino_t Inode(const QString& path)
+{
+    struct stat st {};
+    return ::stat(path.toLocal8Bit().constData(), &st) == 0 ? st.st_ino : 0;
+}
+
+// A folder the program runs from, with its binary and settings file.
+QString Prepare(const QString& folder, const QByteArray& ini)
+{
+    QDir().mkpath(folder);
+    QFile::copy(ZORVANE_BINARY, folder + "/zorvane");
+    if (!ini.isNull())
+        Write(folder + "/zorvane.INI", ini);
+    return folder;
+}
+
+// Ends the program as the system does and answers the message it shows, if
+// one is expected.
+void CloseAndAnswer(RunningClock& clock, bool messageExpected)
+{
+    QVERIFY(!clock.Window().isEmpty());
+    clock.Signal(SIGTERM);
+    if (messageExpected)
+        QVERIFY2(clock.AnswerMessageBox(), "no message that the file cannot be written");
+    QVERIFY(clock.WaitExit());
+}
+
+} // namespace
+
+class TestE2EFaults : public QObject {
+    Q_OBJECT
+    QTemporaryDir dir_;
+
+private slots:
+    void initTestCase() { ::chmod(dir_.path().toLocal8Bit().constData(), 0755); }
+
+    // The folder takes no new file but the file is writable: written in place.
+    void readOnlyFolderWritableFile()
+    {
+        const QString folder = Prepare(dir_.filePath("ro-folder"), kFile);
+        ::chown((folder + "/zorvane.INI").toLocal8Bit().constData(), 65534, 65534);
+        const ino_t inode = Inode(folder + "/zorvane.INI");
+        RunningClock clock({}, folder, kAsNobody);
+        CloseAndAnswer(clock, false);
+        const QByteArray after = clock.Ini();
+        QCOMPARE(after, ExpectedAfterClose(kFile, after));
+        QVERIFY(after != kFile);
+        QCOMPARE(Inode(folder + "/zorvane.INI"), inode);
+    }
+
+    void readOnlyFolderAndFile()
+    {
+        const QString folder = Prepare(dir_.filePath("ro-both"), kFile);
+        RunningClock clock({}, folder, kAsNobody);
+        CloseAndAnswer(clock, true);
+        QCOMPARE(clock.Ini(), kFile);
+    }
+
+    void readOnlyFile()
+    {
+        const QString folder = Prepare(dir_.filePath("ro-file"), kFile);
+        ::chmod((folder + "/zorvane.INI").toLocal8Bit().constData(), 0444);
+        RunningClock clock({}, folder);
+        CloseAndAnswer(clock, true);
+        QCOMPARE(clock.Ini(), kFile);
+    }
+
+    void folderInPlaceOfTheFile()
+    {
+        const QString folder = Prepare(dir_.filePath("dir-in-place"), {});
+        QVERIFY(QDir().mkpath(folder + "/zorvane.INI"));
+        RunningClock clock({}, folder);
+        CloseAndAnswer(clock, true);
+        QVERIFY(QFileInfo(folder + "/zorvane.INI").isDir());
+    }
+
+    void diskFull()
+    {
+        const QString folder = dir_.filePath("full");
+        QDir().mkpath(folder);
+        const qint64 binary = QFileInfo(ZORVANE_BINARY).size();
+        const QByteArray size = QByteArray::number((binary + 64 * 1024) / 1024) + "k";
+        if (::mount("tmpfs", folder.toLocal8Bit().constData(), "tmpfs", 0, ("size=" + size).constData()) != 0)
+            QSKIP("cannot mount a small tmpfs here (needs root)");
+        Prepare(folder, kFile);
+        // Fill what is left, so no new file can be written.
+        QFile filler(folder + "/filler");
+        QVERIFY(filler.open(QIODevice::WriteOnly));
+        const QByteArray block(4096, 'x');
+        while (filler.write(block) == block.size() && filler.flush()) {
+        }
+        filler.close();
+        {
+            RunningClock clock({}, folder);
+            CloseAndAnswer(clock, true);
+            QCOMPARE(clock.Ini(), kFile);
+        }
+        ::umount(folder.toLocal8Bit().constData());
+    }
+
+    void symbolicLink()
+    {
+        const QString folder = Prepare(dir_.filePath("linked"), {});
+        const QString target = dir_.filePath("elsewhere.INI");
+        Write(target, kFile);
+        QVERIFY(QFile::link(target, folder + "/zorvane.INI"));
+        RunningClock clock({}, folder);
+        CloseAndAnswer(clock, false);
+        QVERIFY(QFileInfo(folder + "/zorvane.INI").isSymLink());
+        const QByteArray after = Read(target);
+        QCOMPARE(after, ExpectedAfterClose(kFile, after));
+        QVERIFY(after != kFile);
+    }
+
+    // Two copies from one folder, closed one after the other: each close
+    // leaves a complete file, the later one built on the earlier.
+    void twoCopies()
+    {
+        const QString folder = Prepare(dir_.filePath("two"), kFile);
+        RunningClock first({}, folder);
+        RunningClock second({}, folder);
+        QVERIFY(!first.Window().isEmpty());
+        QVERIFY(!second.Window().isEmpty());
+        QVERIFY(first.WaitOuterSize(QSize(200, 95)));
+        const QPoint digits = first.Geo().client.topLeft() + QPoint(60, 30);
+        Xdo({"mousemove", QString::number(digits.x()), QString::number(digits.y())});
+        Xdo({"click", "--repeat", "2", "--delay", "60", "1"}); // the title bar goes, in one copy
+        QVERIFY(second.WaitOuterSize(QSize(200, 70))); // the later window lies on top
+        CloseAndAnswer(first, false);
+        const QByteArray afterFirst = Read(folder + "/zorvane.INI");
+        QCOMPARE(afterFirst, ExpectedAfterClose(kFile, afterFirst));
+        CloseAndAnswer(second, false);
+        const QByteArray afterSecond = Read(folder + "/zorvane.INI");
+        QCOMPARE(afterSecond, ExpectedAfterClose(afterFirst, afterSecond));
+        QVERIFY(afterSecond.startsWith("; mine\r\n[TimeZoneTable]\r\nTotal=2\r\n0=+05 50 India\r\n"));
+    }
+};
+
+int main(int argc, char** argv)
+{
+    XSession session;
+    if (!session.ok()) {
+        std::fprintf(stderr, "no X display: Xvfb or openbox missing\n");
+        return 1;
+    }
+    qputenv("QT_QPA_PLATFORM", "xcb");
+    QApplication app(argc, argv);
+    TestE2EFaults test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "test_e2e_faults.moc"
