@@ -2,6 +2,8 @@
 // what it redraws.
 #include <QtTest>
 
+#include <unistd.h>
+
 #include "support/form_fixture.h"
 #include "system_colors.h"
 
@@ -26,6 +28,15 @@ QList<Ring> Rings(Bevel bevel, int width)
     for (int i = 0; i < width && bevel != Bevel::None; ++i)
         rings << (bevel == Bevel::Raised ? Ring{light, shadow} : Ring{shadow, light});
     return rings;
+}
+
+long ResidentKiB()
+{
+    QFile statm("/proc/self/statm");
+    if (!statm.open(QIODevice::ReadOnly))
+        return -1;
+    const QList<QByteArray> fields = statm.readAll().split(' ');
+    return fields.size() > 1 ? fields[1].toLong() * (::sysconf(_SC_PAGESIZE) / 1024) : -1;
 }
 
 } // namespace
@@ -158,6 +169,35 @@ private slots:
         QFETCH(int, ms);
         QFETCH(int, delay);
         QCOMPARE(SecondTimer::DelayAfter(At(1, 2, 3, ms)), delay);
+    }
+
+    // An hour of ticks, each timed as the second timer times it and landing
+    // up to 15 ms late: every second shows exactly once, in order.
+    void anHourOfTicks()
+    {
+        FormFixture fx;
+        fx.WriteIni("[Timezone]\nArea=0\n[TimeZoneTable]\nTotal=1\n0=+05 50 India\n");
+        fx.now = At(23, 30, 0, 437);
+        TForm1& f = fx.Open();
+        f.show(); // painted every tick, as on a desktop
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        QRandomGenerator jitter(42);
+        const long rssBefore = ResidentKiB();
+        long ms = ((23 * 60 + 30) * 60) * 1000L + 437;
+        int expectedSecond = 0;
+        for (int tick = 0; tick < 3600; ++tick) {
+            ms += SecondTimer::DelayAfter(fx.now) + static_cast<int>(jitter.bounded(16));
+            const long dayMs = ms % (24 * 3600 * 1000L);
+            fx.now = At(static_cast<int>(dayMs / 3600000), static_cast<int>(dayMs / 60000 % 60),
+                        static_cast<int>(dayMs / 1000 % 60), static_cast<int>(dayMs % 1000));
+            f.Timer1Timer();
+            QCoreApplication::processEvents();
+            expectedSecond = (expectedSecond + 1) % 60;
+            QCOMPARE(f.lblSec->text().toInt(), expectedSecond);
+            QCOMPARE(fx.now.wMilliseconds < SecondTimer::kLagMs + 16, true);
+        }
+        QCOMPARE(Face(f), QString("06:00:00")); // 00:30 UTC the next day, +5:30
+        qInfo("resident memory %ld KiB before, %ld KiB after an hour of ticks", rssBefore, ResidentKiB());
     }
 
     void timerRunsFromStartUp()
