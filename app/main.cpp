@@ -4,8 +4,24 @@
 #include "tform1.h"
 #include "zorvane_application.h"
 
+namespace {
+
+// A clock repaints a few hundred pixels a second. Shared-memory images cost
+// it a completion event, and so a wake-up of two threads, for every repaint;
+// the GLib event loop adds wake-ups of its own. Both are turned off unless
+// the user has chosen otherwise.
+void QuietToolkit()
+{
+    for (const char* name : {"QT_XCB_NO_MITSHM", "QT_NO_GLIB"})
+        if (!qEnvironmentVariableIsSet(name))
+            qputenv(name, "1");
+}
+
+} // namespace
+
 int main(int argc, char* argv[])
 {
+    QuietToolkit();
     // Windows on Wayland cannot place themselves or stay on top: use the
     // X server of the session when there is one.
     if (qEnvironmentVariableIsSet("WAYLAND_DISPLAY") && qEnvironmentVariableIsSet("DISPLAY") &&

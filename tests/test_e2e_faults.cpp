@@ -157,10 +157,13 @@ private slots:
         QVERIFY(!first.Window().isEmpty());
         QVERIFY(!second.Window().isEmpty());
         QVERIFY(first.WaitOuterSize(QSize(200, 95)));
-        const QPoint digits = first.Geo().client.topLeft() + QPoint(60, 30);
+        QVERIFY(second.WaitOuterSize(QSize(200, 95)));
+        Xdo({"windowactivate", "--sync", second.Window()}); // both lie on one place: this one on top
+        QTest::qWait(200);
+        const QPoint digits = second.Geo().client.topLeft() + QPoint(60, 30);
         Xdo({"mousemove", QString::number(digits.x()), QString::number(digits.y())});
         Xdo({"click", "--repeat", "2", "--delay", "60", "1"}); // the title bar goes, in one copy
-        QVERIFY(second.WaitOuterSize(QSize(200, 70))); // the later window lies on top
+        QVERIFY(second.WaitOuterSize(QSize(200, 70)));
         CloseAndAnswer(first, false);
         const QByteArray afterFirst = Read(folder + "/zorvane.INI");
         QCOMPARE(afterFirst, ExpectedAfterClose(kFile, afterFirst));

@@ -1,0 +1,73 @@
+// Micro-benchmarks: loading a full zone table of 450 entries, and one
+// tick's arithmetic.
+#include <benchmark/benchmark.h>
+
+#include "clock.h"
+#include "profile_document.h"
+#include "profile_values.h"
+#include "zone_table.h"
+
+namespace {
+
+using namespace zorvane;
+
+std::string FullTable()
+{
+    std::string s = "[Settings]\r\nTop=20\r\n[TimeZoneTable]\r\nTotal=450\r\n";
+    for (int i = 0; i < 450; ++i)
+        s += std::to_string(i) + "=+05 50 Zone number " + std::to_string(i) + "\r\n";
+    return s;
+}
+
+class Reader : public ProfileReader {
+public:
+    explicit Reader(const ProfileDocument& d) : d_(d) {}
+    std::string ReadString(std::string_view s, std::string_view k, std::string_view def) const override
+    {
+        return d_.Value(s, k).value_or(std::string(def));
+    }
+    std::int32_t ReadInteger(std::string_view s, std::string_view k, std::int32_t def) const override
+    {
+        return ParseProfileInteger(ReadString(s, k, "")).value_or(def);
+    }
+
+private:
+    const ProfileDocument& d_;
+};
+
+class Rows : public ZoneRowSink {
+protected:
+    void StoreRow(int, const std::string& name) override { benchmark::DoNotOptimize(name.data()); }
+};
+
+void LoadTable(benchmark::State& state)
+{
+    const std::string file = FullTable();
+    for (auto _ : state) {
+        const ProfileDocument doc(file);
+        Reader reader(doc);
+        ZoneTable table;
+        Rows rows;
+        LoadZoneTable(reader, table, rows);
+        benchmark::DoNotOptimize(table.offsets[449]);
+    }
+}
+BENCHMARK(LoadTable);
+
+void TickArithmetic(benchmark::State& state)
+{
+    const Real6 offset = MakeZoneOffset(5, 50);
+    UtcTime utc;
+    utc.wHour = 22;
+    for (auto _ : state) {
+        utc.wMinute = static_cast<std::uint16_t>((utc.wMinute + 1) % 60);
+        const HourMinute local = LocalClock(utc, offset);
+        const FaceTexts texts = ClockTexts(local.hour, local.minute, utc.wSecond);
+        benchmark::DoNotOptimize(texts.minute.data());
+    }
+}
+BENCHMARK(TickArithmetic);
+
+} // namespace
+
+BENCHMARK_MAIN();
