@@ -1,4 +1,5 @@
 #include <QtGlobal>
+#include <utility>
 
 #include "termination.h"
 #include "tform1.h"
@@ -8,13 +9,16 @@ namespace {
 
 // A clock repaints a few hundred pixels a second. Shared-memory images cost
 // it a completion event, and so a wake-up of two threads, for every repaint;
-// the GLib event loop adds wake-ups of its own. Both are turned off unless
-// the user has chosen otherwise.
+// the GLib event loop adds wake-ups of its own; and the clock paints without
+// OpenGL, so probing for it only slows the start. All three are turned off
+// unless the user has chosen otherwise.
 void QuietToolkit()
 {
-    for (const char* name : {"QT_XCB_NO_MITSHM", "QT_NO_GLIB"})
+    const std::pair<const char*, const char*> settings[] = {
+        {"QT_XCB_NO_MITSHM", "1"}, {"QT_NO_GLIB", "1"}, {"QT_XCB_GL_INTEGRATION", "none"}};
+    for (const auto& [name, value] : settings)
         if (!qEnvironmentVariableIsSet(name))
-            qputenv(name, "1");
+            qputenv(name, value);
 }
 
 } // namespace

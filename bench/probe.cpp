@@ -57,24 +57,29 @@ long FieldKiB(const std::string& path, const char* field)
     return value;
 }
 
-// User plus system time of all threads, in milliseconds.
+// Time on a CPU of all threads, in milliseconds, from the scheduler's own
+// nanosecond account (the tick-based user and system times are too coarse
+// for a program that runs a few milliseconds a minute).
 double CpuMs(pid_t pid)
 {
-    const std::string path = "/proc/" + std::to_string(pid) + "/stat";
-    FILE* f = std::fopen(path.c_str(), "r");
-    if (!f)
+    const std::string dir = "/proc/" + std::to_string(pid) + "/task";
+    DIR* d = opendir(dir.c_str());
+    if (!d)
         return -1;
-    char buf[2048];
-    const std::size_t n = std::fread(buf, 1, sizeof buf - 1, f);
-    std::fclose(f);
-    buf[n] = 0;
-    const char* p = std::strrchr(buf, ')');
-    if (!p)
-        return -1;
-    unsigned long utime = 0, stime = 0;
-    // fields after the name: state(3) ... utime(14) stime(15)
-    std::sscanf(p + 2, "%*c %*d %*d %*d %*d %*d %*u %*u %*u %*u %*u %lu %lu", &utime, &stime);
-    return (utime + stime) * 1000.0 / sysconf(_SC_CLK_TCK);
+    double ns = 0;
+    while (dirent* e = readdir(d)) {
+        if (e->d_name[0] == '.')
+            continue;
+        FILE* f = std::fopen((dir + "/" + e->d_name + "/schedstat").c_str(), "r");
+        if (!f)
+            continue;
+        unsigned long long run = 0;
+        if (std::fscanf(f, "%llu", &run) == 1)
+            ns += static_cast<double>(run);
+        std::fclose(f);
+    }
+    closedir(d);
+    return ns / 1e6;
 }
 
 struct Switches {
@@ -279,6 +284,8 @@ int main(int argc, char** argv)
         pixels += rp.pixels;
         if (rp.realtimeMs - lastGroup > 5) {
             lastGroup = rp.realtimeMs;
+            if (std::getenv("PROBE_TRACE"))
+                std::fprintf(stderr, "repaint at %.1f ms past the second, %ld pixels\n", std::fmod(rp.realtimeMs, 1000.0), rp.pixels);
             phases.push_back(std::fmod(rp.realtimeMs, 1000.0));
             ++perSecond[static_cast<long long>(rp.realtimeMs / 1000)];
         }

@@ -109,6 +109,35 @@ private slots:
         QCOMPARE(ini, expected);
     }
 
+    // A clock that stays on top does not cover its own About window.
+    void dialogsStayAboveAnOnTopClock()
+    {
+        RunningClock clock("[Settings]\nTop=300\nLeft=400\nOnTop=1\nTitleBar=1\n");
+        QVERIFY(!clock.Window().isEmpty());
+        QVERIFY(clock.WaitOuterSize(QSize(200, 95)));
+        const QPoint face = clock.Geo().client.center();
+        Xdo({"mousemove", QString::number(face.x()), QString::number(face.y())});
+        Xdo({"click", "3"});
+        QTest::qWait(400);
+        Xdo({"key", "i"});
+        const QString about = clock.Dialog();
+        QVERIFY(!about.isEmpty());
+        const QString main = clock.Window();
+        const QStringList stacking = Run("xprop", {"-root", "_NET_CLIENT_LIST_STACKING"})
+                                         .section('#', 1).split(',', Qt::SkipEmptyParts);
+        auto position = [&](const QString& id) {
+            for (int i = 0; i < stacking.size(); ++i)
+                if (stacking[i].trimmed().toULongLong(nullptr, 16) == id.toULongLong())
+                    return i;
+            return -1;
+        };
+        QVERIFY(position(main) >= 0);
+        QVERIFY2(position(about) > position(main), "the About window lies under the clock");
+        Xdo({"key", "Escape"});
+        QTRY_VERIFY_WITH_TIMEOUT(clock.Dialog(500).isEmpty(), 3000);
+        QVERIFY(clock.OnTop()); // and the clock keeps its place on top
+    }
+
     // Told to end by the system, the clock saves as at a close.
     void savesWhenTerminated_data()
     {

@@ -2,6 +2,8 @@
 // with sound results from files that ask for too much.
 #include <QtTest>
 
+#include <QAccessible>
+
 #include "error_box.h"
 #include "support/form_fixture.h"
 #include "system_colors.h"
@@ -167,7 +169,11 @@ private slots:
                     "1=+01 00 <img src=x>\x01\n");
         TForm1& f = fx.Open();
         QCOMPARE(f.lblQTH->text(), QString("<b>Bold</b> & Co &&"));
-        QCOMPARE(f.lblQTH->accessibleName(), QString("<b>Bold</b>  Co &"));
+        QCOMPARE(f.lblQTH->SpokenText(), QString("<b>Bold</b>  Co &"));
+        QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(f.lblQTH);
+        QVERIFY(spoken);
+        QCOMPARE(spoken->text(QAccessible::Name), QString("<b>Bold</b>  Co &"));
+        QCOMPARE(QAccessible::queryAccessibleInterface(f.lblSec)->text(QAccessible::Name), f.lblSec->text());
         QCOMPARE(f.ListBox1->item(0)->text(), QString("<b>Bold</b> & Co &&"));
         QCOMPARE(f.ListBox1->item(1)->text(), QString("<img src=x>\x01"));
         QCOMPARE(f.SelPfx->textFormat(), Qt::PlainText);

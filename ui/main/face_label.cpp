@@ -1,5 +1,7 @@
 #include "face_label.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QEvent>
 #include <QPainter>
 
@@ -7,10 +9,47 @@
 
 namespace zorvane {
 
+namespace {
+
+QString WithoutMnemonics(QString text)
+{
+    return text.replace("&&", "\x01").remove('&').replace('\x01', '&');
+}
+
+// What a screen reader reads: the label's text as it shows, asked for only
+// when one is listening.
+class FaceLabelAccessible : public QAccessibleWidget {
+public:
+    explicit FaceLabelAccessible(FaceLabel* label) : QAccessibleWidget(label, QAccessible::StaticText) {}
+    QString text(QAccessible::Text t) const override
+    {
+        if (t != QAccessible::Name)
+            return QAccessibleWidget::text(t);
+        return static_cast<const FaceLabel*>(widget())->SpokenText();
+    }
+};
+
+QAccessibleInterface* FaceLabelFactory(const QString& className, QObject* object)
+{
+    if (className == QLatin1String("zorvane::FaceLabel"))
+        if (auto* label = qobject_cast<FaceLabel*>(object))
+            return new FaceLabelAccessible(label);
+    return nullptr;
+}
+
+} // namespace
+
 FaceLabel::FaceLabel(QWidget* parent, bool mnemonic) : QWidget(parent), mnemonic_(mnemonic)
 {
+    static const bool registered = (QAccessible::installFactory(FaceLabelFactory), true);
+    Q_UNUSED(registered);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::NoFocus);
+}
+
+QString FaceLabel::SpokenText() const
+{
+    return mnemonic_ ? WithoutMnemonics(text_) : text_;
 }
 
 void FaceLabel::SetText(const QString& text)
@@ -18,10 +57,12 @@ void FaceLabel::SetText(const QString& text)
     if (text == text_)
         return;
     text_ = text;
-    // Screen readers get the text as it reads, without the mnemonic marks.
-    setAccessibleName(mnemonic_ ? QString(text).replace("&&", "\x01").remove('&').replace('\x01', '&') : text);
     FitToText();
     update();
+    if (QAccessible::isActive()) {
+        QAccessibleEvent changed(this, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&changed);
+    }
 }
 
 void FaceLabel::SetColor(std::int32_t color)
@@ -39,8 +80,9 @@ void FaceLabel::SetTextColor(std::int32_t color)
 QSize FaceLabel::sizeHint() const
 {
     const QFontMetrics fm(font());
-    const int flags = Qt::TextSingleLine | (mnemonic_ ? Qt::TextShowMnemonic : 0);
-    return {fm.size(flags, text_).width(), fm.height()};
+    const int width = mnemonic_ ? fm.size(Qt::TextSingleLine | Qt::TextShowMnemonic, text_).width()
+                                : fm.horizontalAdvance(text_);
+    return {width, fm.height()};
 }
 
 void FaceLabel::FitToText()
@@ -61,9 +103,13 @@ void FaceLabel::paintEvent(QPaintEvent*)
     QPainter p(this);
     p.fillRect(rect(), ToQColor(color_));
     p.setPen(ToQColor(textColor_));
-    const int flags = Qt::AlignHCenter | Qt::AlignTop | Qt::TextSingleLine |
-                      (mnemonic_ ? Qt::TextShowMnemonic : Qt::TextDontClip);
-    p.drawText(rect(), flags, text_);
+    if (mnemonic_) {
+        p.drawText(rect(), Qt::AlignHCenter | Qt::AlignTop | Qt::TextSingleLine | Qt::TextShowMnemonic, text_);
+        return;
+    }
+    // The digits take the short way: one line at a known place, no layout.
+    const QFontMetrics fm(font());
+    p.drawText(QPoint((width() - fm.horizontalAdvance(text_)) / 2, fm.ascent()), text_);
 }
 
 } // namespace zorvane

@@ -15,6 +15,7 @@ public:
 
     void SetText(const QString& text); // a no-op when the text is unchanged
     QString text() const { return text_; }
+    QString SpokenText() const; // the text as it reads, without mnemonic marks
 
     void SetColor(std::int32_t color); // the background
     std::int32_t color() const { return color_; }

@@ -1,0 +1,93 @@
+#!/usr/bin/env bash
+# The benchmark: zorvane, xclock -digital -update 1 and an empty Qt window
+# (the toolkit's floor), one after the other on a private Xvfb with openbox,
+# under the same conditions. Prints a table, or JSON with --json.
+#   bench/run.sh [--long] [--json] [--seconds N]
+source "$(dirname "$0")/../scripts/common.sh"
+ensure_packages "${BUILD_PACKAGES[@]}" xvfb xauth openbox x11-apps libx11-dev libxdamage-dev \
+  libbenchmark-dev python3
+build >/dev/null
+
+SECONDS_EACH=60; LONG=0; JSON=0
+while [ $# -gt 0 ]; do
+  case "$1" in
+    --long) LONG=1; SECONDS_EACH=600 ;;
+    --json) JSON=1 ;;
+    --seconds) SECONDS_EACH="$2"; shift ;;
+  esac
+  shift
+done
+
+work="$(mktemp -d)"
+cleanup() { kill "${WM:-}" "${XVFB:-}" 2>/dev/null || true; rm -rf "$work"; }
+trap cleanup EXIT
+exec 3<> "$work/display"
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -dpi 96 >/dev/null 2>&1 &
+XVFB=$!
+for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
+export DISPLAY=":$(head -c 8 "$work/display" | tr -dc 0-9)"
+openbox --sm-disable >/dev/null 2>&1 &
+WM=$!
+sleep 1
+
+# zorvane runs from a folder of its own, with a full 450-entry zone table.
+mkdir -p "$work/zorvane"
+cp "$BUILD/zorvane" "$work/zorvane/"
+python3 - "$work/zorvane/zorvane.INI" <<'PY'
+import sys
+rows = "".join(f"{i}=+05 50 Zone number {i}\r\n" for i in range(450))
+open(sys.argv[1], "w", newline="").write(
+    "[Settings]\r\nTop=20\r\nLeft=20\r\n[Timezone]\r\nArea=7\r\n[TimeZoneTable]\r\nTotal=450\r\n" + rows)
+PY
+
+probe="$BUILD/bench/zorvane_probe"
+run() { # name, then the command
+  local name="$1"; shift
+  for i in 1 2 3 4 5; do "$probe" --startup-only --cwd "$work/zorvane" -- "$@"; done > "$work/$name.start"
+  for i in 1 2; do "$probe" --seconds "$SECONDS_EACH" --cwd "$work/zorvane" -- "$@"; done > "$work/$name.run"
+}
+run zorvane "$work/zorvane/zorvane"
+run xclock xclock -digital -update 1
+run empty "$BUILD/bench/bench_empty_window"
+
+python3 - "$work" "$JSON" "$LONG" "$SECONDS_EACH" <<'PY'
+import json, statistics, sys
+work, as_json, long_mode, seconds = sys.argv[1], sys.argv[2] == "1", sys.argv[3] == "1", sys.argv[4]
+def load(path):
+    return [json.loads(l) for l in open(path) if l.strip()]
+rows = {}
+for name in ("zorvane", "xclock", "empty"):
+    starts, runs = load(f"{work}/{name}.start"), load(f"{work}/{name}.run")
+    mean = lambda k: statistics.mean(r[k] for r in runs)
+    rows[name] = {
+        "mapped_ms": statistics.median(s["mapped_ms"] for s in starts),
+        "first_paint_ms": statistics.median(s["first_paint_ms"] for s in starts),
+        "rss_mb": mean("rss_kib") / 1024, "pss_mb": mean("pss_kib") / 1024,
+        "cpu_ms_per_min": mean("cpu_ms_per_min"), "wakeups_per_s": mean("wakeups_per_s"),
+        "threads": max(r["threads"] for r in runs),
+        "phase_median_ms": mean("phase_median_ms"), "phase_p99_ms": mean("phase_p99_ms"),
+        "phase_max_ms": max(r["phase_max_ms"] for r in runs),
+        "silent_s": sum(r["seconds_without_repaint"] for r in runs),
+        "doubled_s": sum(r["seconds_with_two_or_more"] for r in runs),
+        "pixels_per_s": mean("pixels_per_s"),
+    }
+for other in ("xclock", "empty"):
+    rows[f"zorvane/{other}"] = {k: (rows["zorvane"][k] / rows[other][k] if rows[other][k] else float("nan"))
+                                for k in rows["zorvane"]}
+if as_json:
+    print(json.dumps({"seconds": int(seconds), "rows": rows}, indent=2))
+    sys.exit()
+cols = [("mapped_ms", "mapped ms"), ("first_paint_ms", "1st paint ms"), ("rss_mb", "RSS MB"),
+        ("pss_mb", "PSS MB"), ("cpu_ms_per_min", "CPU ms/min"), ("wakeups_per_s", "wake-ups/s"),
+        ("threads", "threads"), ("phase_median_ms", "phase med"), ("phase_p99_ms", "phase p99"),
+        ("phase_max_ms", "phase max"), ("silent_s", "0-repaint s"), ("doubled_s", "2+-repaint s"),
+        ("pixels_per_s", "pixels/s")]
+if long_mode:
+    cols = [c for c in cols if c[0].startswith("phase") or c[0] in ("silent_s", "doubled_s")]
+print(f"{seconds} s per run, 2 runs each, start-up median of 5")
+print("| program | " + " | ".join(c[1] for c in cols) + " |")
+print("|---|" + "---|" * len(cols))
+for name, r in rows.items():
+    fmt = lambda v: f"{v:.2f}" if "/" in name else (f"{v:.1f}" if isinstance(v, float) else str(v))
+    print(f"| {name} | " + " | ".join(fmt(r[c[0]]) for c in cols) + " |")
+PY
