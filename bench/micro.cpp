@@ -3,8 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "clock.h"
-#include "profile_document.h"
-#include "profile_values.h"
+#include "document_reader.h"
 #include "zone_table.h"
 
 namespace {
@@ -19,21 +18,6 @@ std::string FullTable()
     return s;
 }
 
-class Reader : public ProfileReader {
-public:
-    explicit Reader(const ProfileDocument& d) : d_(d) {}
-    std::string ReadString(std::string_view s, std::string_view k, std::string_view def) const override
-    {
-        return d_.Value(s, k).value_or(std::string(def));
-    }
-    std::int32_t ReadInteger(std::string_view s, std::string_view k, std::int32_t def) const override
-    {
-        return ParseProfileInteger(ReadString(s, k, "")).value_or(def);
-    }
-
-private:
-    const ProfileDocument& d_;
-};
 
 class Rows : public ZoneRowSink {
 protected:
@@ -45,7 +29,7 @@ void LoadTable(benchmark::State& state)
     const std::string file = FullTable();
     for (auto _ : state) {
         const ProfileDocument doc(file);
-        Reader reader(doc);
+        DocumentReader reader(doc);
         ZoneTable table;
         Rows rows;
         LoadZoneTable(reader, table, rows);

@@ -4,8 +4,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "profile_document.h"
-#include "profile_values.h"
+#include "document_reader.h"
 #include "settings_keys.h"
 #include "text.h"
 #include "zone_table.h"
@@ -14,21 +13,6 @@ namespace {
 
 using namespace zorvane;
 
-class DocumentReader : public ProfileReader {
-public:
-    explicit DocumentReader(const ProfileDocument& doc) : doc_(doc) {}
-    std::string ReadString(std::string_view s, std::string_view k, std::string_view d) const override
-    {
-        return doc_.Value(s, k).value_or(std::string(d));
-    }
-    std::int32_t ReadInteger(std::string_view s, std::string_view k, std::int32_t d) const override
-    {
-        return ParseProfileInteger(ReadString(s, k, "")).value_or(d);
-    }
-
-private:
-    const ProfileDocument& doc_;
-};
 
 class Rows : public ZoneRowSink {
 public:

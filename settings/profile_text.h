@@ -90,8 +90,12 @@ private:
     };
     struct Section {
         std::size_t header = 0;     // line index of "[...]"
+        std::size_t end = 0;        // one past its last line
         std::size_t lastFilled = 0; // its last non-blank line
-        std::unordered_map<std::string, std::size_t> keys; // first line of each key
+        // The first line of each key, built when the section is first asked
+        // for: a large section the program never reads costs no map.
+        mutable bool keysBuilt = false;
+        mutable std::unordered_map<std::string, std::size_t> keys;
     };
 
     static bool IsBreak(Ch c) { return c == Ch('\n') || c == Ch('\r'); }
@@ -144,33 +148,49 @@ private:
             lines_.push_back(line);
             AddLine(all, number, current);
         }
+        if (current != npos)
+            sections_[current].end = lines_.size();
         indexed_ = true;
     }
 
     void AddLine(View all, std::size_t number, std::size_t& current) const
     {
-        Line& line = lines_[number];
-        const View content = all.substr(line.begin, line.end - line.begin);
-        const View trimmed = Trim(content);
+        const Line& line = lines_[number];
+        const View trimmed = Trim(all.substr(line.begin, line.end - line.begin));
         if (trimmed.empty())
             return;
         if (trimmed.front() == Ch('[')) {
             const std::size_t close = trimmed.rfind(Ch(']'));
             if (close != npos) {
-                sections_.push_back(Section{number, number, {}});
+                if (current != npos)
+                    sections_[current].end = number;
                 const std::string name = NameKey(trimmed.substr(1, close - 1));
+                sections_.push_back(Section{number, number + 1, number, false, {}});
                 const auto [it, fresh] = sectionByName_.emplace(name, sections_.size() - 1);
                 // A later section of the same name is never searched.
+                if (!fresh)
+                    sections_.pop_back();
                 current = fresh ? sections_.size() - 1 : npos;
                 return;
             }
         }
-        const std::size_t eq = content.find(Ch('='));
-        line.equals = eq == npos ? npos : line.begin + eq;
-        if (current == npos)
-            return;
-        sections_[current].lastFilled = number;
-        sections_[current].keys.emplace(NameKey(eq == npos ? content : content.substr(0, eq)), number);
+        if (current != npos)
+            sections_[current].lastFilled = number;
+    }
+
+    void BuildKeys(const Section& section) const
+    {
+        section.keysBuilt = true;
+        const View all(text_);
+        for (std::size_t n = section.header + 1; n < section.end; ++n) {
+            Line& line = lines_[n];
+            const View content = all.substr(line.begin, line.end - line.begin);
+            if (Trim(content).empty())
+                continue;
+            const std::size_t eq = content.find(Ch('='));
+            line.equals = eq == npos ? npos : line.begin + eq;
+            section.keys.emplace(NameKey(eq == npos ? content : content.substr(0, eq)), n);
+        }
     }
 
     const Section* FindSection(View section) const
@@ -185,6 +205,8 @@ private:
         const Section* found = FindSection(section);
         if (!found)
             return nullptr;
+        if (!found->keysBuilt)
+            BuildKeys(*found);
         const auto it = found->keys.find(Fold(Trim(key)));
         return it == found->keys.end() ? nullptr : &lines_[it->second];
     }

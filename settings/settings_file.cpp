@@ -1,7 +1,7 @@
 #include "settings_file.h"
 
 #include "file_store.h"
-#include "profile_values.h"
+#include "document_reader.h"
 
 namespace zorvane {
 
@@ -19,13 +19,13 @@ SettingsFile::SettingsFile(std::string path) : path_(std::move(path))
 std::string SettingsFile::ReadString(std::string_view section, std::string_view key,
                                      std::string_view fallback) const
 {
-    return document_.Value(section, key).value_or(std::string(fallback));
+    return DocumentReader(document_).ReadString(section, key, fallback);
 }
 
 std::int32_t SettingsFile::ReadInteger(std::string_view section, std::string_view key,
                                        std::int32_t fallback) const
 {
-    return ParseProfileInteger(ReadString(section, key, "")).value_or(fallback);
+    return DocumentReader(document_).ReadInteger(section, key, fallback);
 }
 
 bool SettingsFile::ReadBool(std::string_view section, std::string_view key, bool fallback) const

@@ -164,15 +164,7 @@ private slots:
 
 int main(int argc, char** argv)
 {
-    XSession session;
-    if (!session.ok()) {
-        std::fprintf(stderr, "no X display: Xvfb or openbox missing\n");
-        return 1;
-    }
-    qputenv("QT_QPA_PLATFORM", "xcb");
-    QApplication app(argc, argv);
-    TestE2E test;
-    return QTest::qExec(&test, argc, argv);
+    return RunOnPrivateDisplay<TestE2E, QApplication>(argc, argv);
 }
 
 #include "test_e2e.moc"

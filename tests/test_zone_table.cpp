@@ -4,8 +4,7 @@
 #include <map>
 
 #include "clock.h"
-#include "profile_document.h"
-#include "profile_values.h"
+#include "document_reader.h"
 #include "zone_table.h"
 
 using namespace zorvane;
@@ -13,20 +12,14 @@ using namespace zorvane;
 namespace {
 
 // The settings file as the loader sees it.
-class FileReader : public ProfileReader {
+class FileReader {
 public:
-    explicit FileReader(const std::string& bytes) : doc_(bytes) {}
-    std::string ReadString(std::string_view s, std::string_view k, std::string_view d) const override
-    {
-        return doc_.Value(s, k).value_or(std::string(d));
-    }
-    std::int32_t ReadInteger(std::string_view s, std::string_view k, std::int32_t d) const override
-    {
-        return ParseProfileInteger(ReadString(s, k, "")).value_or(d);
-    }
+    explicit FileReader(const std::string& bytes) : doc_(bytes), reader_(doc_) {}
+    operator const ProfileReader&() const { return reader_; }
 
 private:
     ProfileDocument doc_;
+    DocumentReader reader_;
 };
 
 class Rows : public ZoneRowSink {

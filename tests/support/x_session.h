@@ -1,6 +1,7 @@
 #pragma once
 // A private X display with a window manager for end-to-end tests: Xvfb on
 // a free display number, and openbox on it. Ended when the object goes.
+#include <QtTest>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -70,5 +71,20 @@ private:
     pid_t server_ = -1;
     pid_t windowManager_ = -1;
 };
+
+// The main of an end-to-end test: a private display, then the Qt Test run
+// on it (the test itself reads the screen through the xcb platform).
+template <class Test, class App> int RunOnPrivateDisplay(int argc, char** argv)
+{
+    XSession session;
+    if (!session.ok()) {
+        std::fprintf(stderr, "no X display: Xvfb or openbox missing\n");
+        return 1;
+    }
+    ::setenv("QT_QPA_PLATFORM", "xcb", 1);
+    App app(argc, argv);
+    Test test;
+    return QTest::qExec(&test, argc, argv);
+}
 
 } // namespace zorvane::testing

@@ -5,7 +5,6 @@
 #include <QLabel>
 #include <QMenu>
 #include <QWidget>
-#include <functional>
 
 #include "bevel_panel.h"
 #include "clock_state.h"
@@ -111,7 +110,6 @@ private:
     bool ChooseColor(std::int32_t current, std::int32_t* chosen);
     void ShowMenuAt(const QPoint& globalPos);
     void PlaceOnScreen(int left, int top);
-    void RunModal(const std::function<void()>& dialog);
 
     FormEnvironment env_;
     ClockState state_;
