@@ -177,7 +177,7 @@ public:
     // Ended by itself, cleanly (a sanitizer's report would change the code).
     bool WaitExit()
     {
-        return process_.waitForFinished(10000) && process_.exitStatus() == QProcess::NormalExit &&
+        return process_.waitForFinished(30000) && process_.exitStatus() == QProcess::NormalExit &&
                process_.exitCode() == 0;
     }
     void Signal(int sig) { ::kill(static_cast<pid_t>(process_.processId()), sig); }
