@@ -156,7 +156,9 @@ private slots:
         struct stat st {};
         ::stat(Path("real.INI").toLocal8Bit().constData(), &st);
         QCOMPARE(st.st_mode & 07777, 0640u);
-        QCOMPARE(QDir(dir_.path()).entryList(QDir::Hidden | QDir::Files).filter(".XXX").size(), 0);
+        // No temporary file is left beside it.
+        const QStringList left = QDir(dir_.path()).entryList(QDir::Hidden | QDir::Files | QDir::System);
+        QCOMPARE(left.filter(".real.INI."), QStringList());
     }
 
     void failedWriteKeepsOldFile_data()
