@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include "support/close_oracle.h"
+#include "support/files.h"
 #include "support/running_clock.h"
 #include "support/x_session.h"
 
@@ -19,19 +20,6 @@ namespace {
 const QByteArray kFile = "; mine\r\n[TimeZoneTable]\r\nTotal=2\r\n0=+05 50 India\r\n1=-03 50 Newfoundland\r\n"
                          "[Settings]\r\nTop=40\r\nLeft=50\r\n";
 const QStringList kAsNobody = {"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"};
-
-QByteArray Read(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
-}
-
-void Write(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(bytes);
-}
 
 ino_t Inode(const QString& path)
 {
@@ -45,7 +33,7 @@ QString Prepare(const QString& folder, const QByteArray& ini)
     QDir().mkpath(folder);
     QFile::copy(ZORVANE_BINARY, folder + "/zorvane");
     if (!ini.isNull())
-        Write(folder + "/zorvane.INI", ini);
+        WriteFileBytes(folder + "/zorvane.INI", ini);
     return folder;
 }
 
@@ -137,12 +125,12 @@ private slots:
     {
         const QString folder = Prepare(dir_.filePath("linked"), {});
         const QString target = dir_.filePath("elsewhere.INI");
-        Write(target, kFile);
+        QVERIFY(WriteFileBytes(target, kFile));
         QVERIFY(QFile::link(target, folder + "/zorvane.INI"));
         RunningClock clock({}, folder);
         CloseAndAnswer(clock, false);
         QVERIFY(QFileInfo(folder + "/zorvane.INI").isSymLink());
-        const QByteArray after = Read(target);
+        const QByteArray after = ReadFileBytes(target);
         QCOMPARE(after, ExpectedAfterClose(kFile, after));
         QVERIFY(after != kFile);
     }
@@ -165,10 +153,10 @@ private slots:
         Xdo({"click", "--repeat", "2", "--delay", "60", "1"}); // the title bar goes, in one copy
         QVERIFY(second.WaitOuterSize(QSize(200, 70)));
         CloseAndAnswer(first, false);
-        const QByteArray afterFirst = Read(folder + "/zorvane.INI");
+        const QByteArray afterFirst = ReadFileBytes(folder + "/zorvane.INI");
         QCOMPARE(afterFirst, ExpectedAfterClose(kFile, afterFirst));
         CloseAndAnswer(second, false);
-        const QByteArray afterSecond = Read(folder + "/zorvane.INI");
+        const QByteArray afterSecond = ReadFileBytes(folder + "/zorvane.INI");
         QCOMPARE(afterSecond, ExpectedAfterClose(afterFirst, afterSecond));
         QVERIFY(afterSecond.startsWith("; mine\r\n[TimeZoneTable]\r\nTotal=2\r\n0=+05 50 India\r\n"));
     }

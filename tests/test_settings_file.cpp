@@ -8,23 +8,13 @@
 #include "file_store.h"
 #include "settings_file.h"
 #include "settings_keys.h"
+#include "support/files.h"
 
 using namespace zorvane;
+using zorvane::testing::ReadFileBytes;
+using zorvane::testing::WriteFileBytes;
 
 namespace {
-
-QByteArray ReadAll(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
-}
-
-void WriteAll(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(bytes);
-}
 
 class RecordingReader : public ProfileReader {
 public:
@@ -84,8 +74,8 @@ private slots:
 
     void valuesAreConverted()
     {
-        WriteAll(Path("v.INI"), "[Settings]\nTop=0x10\nLeft=10px\nOnTop=2\nAppearance=261\nTitleBar=0\n"
-                                "[Colors]\nBackground=0x80000005\n");
+        QVERIFY(WriteFileBytes(Path("v.INI"), "[Settings]\nTop=0x10\nLeft=10px\nOnTop=2\nAppearance=261\nTitleBar=0\n"
+                                              "[Colors]\nBackground=0x80000005\n"));
         SettingsFile file(Path("v.INI").toStdString());
         const StartupSettings s = ReadStartupSettings(file, [](const ProfileReader&) {});
         QCOMPARE(s.top, 16);
@@ -111,7 +101,7 @@ private slots:
         SettingsFile file(Path("new.INI").toStdString());
         WriteClosingSettings(file, SomeClose());
         file.Commit();
-        QCOMPARE(ReadAll(Path("new.INI")), kClosedFresh);
+        QCOMPARE(ReadFileBytes(Path("new.INI")), kClosedFresh);
     }
 
     void closeKeepsEverythingElse()
@@ -124,16 +114,16 @@ private slots:
                                  "Left=-300\r\nOnTop=1\r\nTitleBar=0\r\nAppearance=3\r\n\r\n"
                                  "[Colors]\r\nText=255\r\nBackground=65280\r\n[Mine]\r\nx=y\r\n"
                                  "[Timezone]\r\nArea=2\r\n";
-        WriteAll(Path("keep.INI"), before);
+        QVERIFY(WriteFileBytes(Path("keep.INI"), before));
         SettingsFile file(Path("keep.INI").toStdString());
         WriteClosingSettings(file, SomeClose());
         file.Commit();
-        QCOMPARE(ReadAll(Path("keep.INI")), after);
+        QCOMPARE(ReadFileBytes(Path("keep.INI")), after);
     }
 
     void unchangedFileIsNotRewritten()
     {
-        WriteAll(Path("same.INI"), kClosedFresh);
+        QVERIFY(WriteFileBytes(Path("same.INI"), kClosedFresh));
         struct stat before {};
         ::stat(Path("same.INI").toLocal8Bit().constData(), &before);
         SettingsFile file(Path("same.INI").toStdString());
@@ -147,12 +137,12 @@ private slots:
 
     void replacementKeepsPermissionsAndLinks()
     {
-        WriteAll(Path("real.INI"), "[Settings]\nTop=1\n");
+        QVERIFY(WriteFileBytes(Path("real.INI"), "[Settings]\nTop=1\n"));
         ::chmod(Path("real.INI").toLocal8Bit().constData(), 0640);
         QVERIFY(QFile::link(Path("real.INI"), Path("link.INI")));
         QVERIFY(ReplaceFileContents(Path("link.INI").toStdString(), "[Settings]\nTop=2\n"));
         QVERIFY(QFileInfo(Path("link.INI")).isSymLink());
-        QCOMPARE(ReadAll(Path("real.INI")), QByteArray("[Settings]\nTop=2\n"));
+        QCOMPARE(ReadFileBytes(Path("real.INI")), QByteArray("[Settings]\nTop=2\n"));
         struct stat st {};
         ::stat(Path("real.INI").toLocal8Bit().constData(), &st);
         QCOMPARE(st.st_mode & 07777, 0640u);
@@ -176,7 +166,7 @@ private slots:
         const QString path = Path(qPrintable(name));
         const QByteArray old = "[TimeZoneTable]\nTotal=1\n0=+01 00 Mine\n";
         if (kind == "readonly") {
-            WriteAll(path, old);
+            QVERIFY(WriteFileBytes(path, old));
             ::chmod(path.toLocal8Bit().constData(), 0444);
         } else if (kind == "folder") {
             QVERIFY(QDir().mkpath(path));
@@ -191,7 +181,7 @@ private slots:
             QCOMPARE(QString::fromUtf8(e.what()), "nach " + path + " kann nicht geschrieben werden");
         }
         if (kind == "readonly")
-            QCOMPARE(ReadAll(path), old);
+            QCOMPARE(ReadFileBytes(path), old);
         if (kind == "folder")
             QVERIFY(QFileInfo(path).isDir());
     }

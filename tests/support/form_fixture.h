@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "files.h"
 #include "tform1.h"
 
 namespace zorvane::testing {
@@ -29,18 +30,8 @@ public:
 
     QString IniPath() const { return dir_.filePath("zorvane.INI"); }
 
-    void WriteIni(const QByteArray& bytes) const
-    {
-        QFile f(IniPath());
-        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        f.write(bytes);
-    }
-
-    QByteArray ReadIni() const
-    {
-        QFile f(IniPath());
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-    }
+    void WriteIni(const QByteArray& bytes) const { QVERIFY(WriteFileBytes(IniPath(), bytes)); }
+    QByteArray ReadIni() const { return ReadFileBytes(IniPath()); }
 
     TForm1& Open()
     {

@@ -8,6 +8,8 @@
 #include <QScreen>
 #include <csignal>
 
+#include "files.h"
+
 namespace zorvane::testing {
 
 
@@ -40,11 +42,8 @@ public:
         exe_ = folder_ + "/zorvane";
         if (!QFile::exists(exe_))
             QFile::copy(ZORVANE_BINARY, exe_);
-        if (!ini.isNull()) {
-            QFile f(IniPath());
-            f.open(QIODevice::WriteOnly);
-            f.write(ini);
-        }
+        if (!ini.isNull())
+            WriteFileBytes(IniPath(), ini);
         process_.setProcessChannelMode(QProcess::ForwardedChannels);
         if (runAs.isEmpty())
             process_.start(exe_, {});
@@ -62,11 +61,7 @@ public:
 
     QString IniPath() const { return folder_ + "/zorvane.INI"; }
     QString Folder() const { return folder_; }
-    QByteArray Ini() const
-    {
-        QFile f(IniPath());
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-    }
+    QByteArray Ini() const { return ReadFileBytes(IniPath()); }
 
     // The program's visible main window, once mapped. Looked up each time:
     // a change of frame or stacking may give the window a new id.

@@ -47,7 +47,6 @@ void BevelPanel::SetBevels(Bevel inner, Bevel outer, int width)
     width_ = width;
     DockBottom();
     update();
-    emit BevelsChanged();
 }
 
 int BevelPanel::BevelInset() const

@@ -30,9 +30,6 @@ public:
     // Lays out the child docked to the bottom inside the bevels.
     void SetBottomDocked(QWidget* child);
 
-signals:
-    void BevelsChanged();
-
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
