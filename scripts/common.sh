@@ -17,7 +17,7 @@ ensure_packages() {
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
-BUILD_PACKAGES=(g++ make cmake qt6-base-dev fonts-liberation)
+BUILD_PACKAGES=(g++ make cmake qt6-base-dev fonts-liberation googletest)
 TEST_PACKAGES=(xvfb xauth openbox xdotool x11-utils)
 
 build() {
