@@ -2,6 +2,9 @@
 
 #include <cmath>
 #include <stdexcept>
+#include <string>
+
+#include "messages.h"
 
 namespace zorvane {
 
@@ -45,7 +48,7 @@ Real6 Real6::FromDouble(double value)
     if (stored <= 0)
         return result;
     if (stored > 255)
-        throw std::overflow_error("Gleitkommaüberlauf");
+        throw std::overflow_error(std::string(messages::kFloatOverflow));
     std::uint64_t fraction = significand & ((std::uint64_t{1} << kFractionBits) - 1);
     if (value < 0)
         fraction |= std::uint64_t{1} << kFractionBits;

@@ -1,6 +1,7 @@
 #include "zone_table.h"
 
 #include "clock.h"
+#include "messages.h"
 #include "text.h"
 
 namespace zorvane {
@@ -22,7 +23,7 @@ int DigitValue(char32_t c, bool hex)
 } // namespace
 
 ListIndexError::ListIndexError(int index)
-    : std::out_of_range("Der Index der Liste überschreitet das Maximum (" + std::to_string(index) + ")")
+    : std::out_of_range(messages::ListIndexTooLarge(index))
 {
 }
 

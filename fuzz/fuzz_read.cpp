@@ -36,7 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const DocumentReader reader(doc);
     ZoneTable table;
     Rows rows;
-    ReadStartupSettings(reader, [&](const ProfileReader& r) {
+    ReadSettings(reader, [&](const ProfileReader& r) {
         try {
             LoadZoneTable(r, table, rows);
         } catch (const ListIndexError&) {

@@ -2,11 +2,12 @@
 
 #include "file_store.h"
 #include "document_reader.h"
+#include "messages.h"
 
 namespace zorvane {
 
 SettingsWriteError::SettingsWriteError(const std::string& path)
-    : std::runtime_error("nach " + path + " kann nicht geschrieben werden")
+    : std::runtime_error(messages::CannotWrite(path))
 {
 }
 
@@ -14,6 +15,17 @@ SettingsFile::SettingsFile(std::string path) : path_(std::move(path))
 {
     original_ = ReadWholeFile(path_).value_or(std::string());
     document_ = ProfileDocument(original_);
+}
+
+SettingsFile::SettingsFile(std::string path, const std::string& seedPath) : path_(std::move(path))
+{
+    if (auto bytes = ReadWholeFile(path_)) {
+        original_ = std::move(*bytes);
+        document_ = ProfileDocument(original_);
+    } else if (seedPath != path_) {
+        // original_ stays empty: the file does not exist, so it is written
+        document_ = ProfileDocument(ReadWholeFile(seedPath).value_or(std::string()));
+    }
 }
 
 std::string SettingsFile::ReadString(std::string_view section, std::string_view key,

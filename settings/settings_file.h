@@ -27,6 +27,9 @@ public:
 class SettingsFile : public ProfileReader, public ProfileWriter {
 public:
     explicit SettingsFile(std::string path);
+    // Bound to path; while no file is there yet, the bytes of seedPath stand
+    // in for it, so a first write keeps what that file holds.
+    SettingsFile(std::string path, const std::string& seedPath);
 
     std::string ReadString(std::string_view section, std::string_view key,
                            std::string_view fallback) const override;

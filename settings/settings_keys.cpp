@@ -2,43 +2,57 @@
 
 namespace zorvane {
 
-namespace {
-std::int32_t Read(const ProfileReader& file, const SettingKey& k)
+std::int32_t StoredNumber(const SavedSettings& v, Setting id)
 {
-    return file.ReadInteger(k.section, k.key, k.fallback);
-}
-void Write(ProfileWriter& file, const SettingKey& k, std::int32_t value)
-{
-    file.WriteInteger(k.section, k.key, value);
-}
-} // namespace
-
-StartupSettings ReadStartupSettings(const ProfileReader& file,
-                                    const std::function<void(const ProfileReader&)>& loadZones)
-{
-    StartupSettings s;
-    s.top = Read(file, keys::Top);
-    s.left = Read(file, keys::Left);
-    s.onTop = Read(file, keys::OnTop) == 1;
-    s.area = Read(file, keys::Area);
-    s.background = Read(file, keys::Background);
-    s.text = Read(file, keys::Text);
-    s.appearance = static_cast<std::uint8_t>(Read(file, keys::Appearance) & 0xFF);
-    loadZones(file);
-    s.titleBar = Read(file, keys::TitleBar) != 0;
-    return s;
+    switch (id) {
+    case Setting::Top: return v.top;
+    case Setting::Left: return v.left;
+    case Setting::OnTop: return v.onTop ? 1 : 0;
+    case Setting::TitleBar: return v.titleBar ? 1 : 0;
+    case Setting::Appearance: return v.appearance;
+    case Setting::Area: return v.area;
+    case Setting::Background: return v.background;
+    case Setting::Text: return v.text;
+    }
+    return 0;
 }
 
-void WriteClosingSettings(ProfileWriter& file, const ClosingSettings& v)
+void ApplyStoredNumber(SavedSettings& v, Setting id, std::int32_t n)
 {
-    Write(file, keys::Top, v.top);
-    Write(file, keys::Left, v.left);
-    Write(file, keys::OnTop, v.onTop ? 1 : 0);
-    file.WriteBool(keys::TitleBar.section, keys::TitleBar.key, v.titleBar);
-    Write(file, keys::Appearance, v.appearance);
-    Write(file, keys::Area, v.area);
-    Write(file, keys::Background, v.background);
-    Write(file, keys::Text, v.text);
+    switch (id) {
+    case Setting::Top: v.top = n; break;
+    case Setting::Left: v.left = n; break;
+    case Setting::OnTop: v.onTop = n == 1; break;
+    case Setting::TitleBar: v.titleBar = n != 0; break;
+    case Setting::Appearance: v.appearance = static_cast<std::uint8_t>(n & 0xFF); break;
+    case Setting::Area: v.area = n; break;
+    case Setting::Background: v.background = n; break;
+    case Setting::Text: v.text = n; break;
+    }
+}
+
+SavedSettings ReadSettings(const ProfileReader& file, const std::function<void(const ProfileReader&)>& loadZones)
+{
+    SavedSettings values;
+    for (const Setting id : kReadOrder) {
+        if (id == kReadZonesBefore)
+            loadZones(file);
+        const SettingDescription& d = Describe(id);
+        ApplyStoredNumber(values, id, file.ReadInteger(d.section, d.key, d.fallback));
+    }
+    return values;
+}
+
+void WriteSettings(ProfileWriter& file, const SavedSettings& values)
+{
+    for (const Setting id : kWriteOrder) {
+        const SettingDescription& d = Describe(id);
+        const std::int32_t n = StoredNumber(values, id);
+        if (d.kind == SettingKind::Boolean)
+            file.WriteBool(d.section, d.key, n != 0);
+        else
+            file.WriteInteger(d.section, d.key, n);
+    }
 }
 
 std::string MakeIniPath(std::string_view executablePath)

@@ -31,9 +31,9 @@ public:
     }
 };
 
-ClosingSettings SomeClose()
+SavedSettings SomeClose()
 {
-    ClosingSettings c;
+    SavedSettings c;
     c.top = 16;
     c.left = -300;
     c.onTop = true;
@@ -60,7 +60,7 @@ private slots:
     {
         SettingsFile file(Path("missing.INI").toStdString());
         int loads = 0;
-        const StartupSettings s = ReadStartupSettings(file, [&](const ProfileReader&) { ++loads; });
+        const SavedSettings s = ReadSettings(file, [&](const ProfileReader&) { ++loads; });
         QCOMPARE(loads, 1);
         QCOMPARE(s.top, 20);
         QCOMPARE(s.left, 20);
@@ -77,7 +77,7 @@ private slots:
         QVERIFY(WriteFileBytes(Path("v.INI"), "[Settings]\nTop=0x10\nLeft=10px\nOnTop=2\nAppearance=261\nTitleBar=0\n"
                                               "[Colors]\nBackground=0x80000005\n"));
         SettingsFile file(Path("v.INI").toStdString());
-        const StartupSettings s = ReadStartupSettings(file, [](const ProfileReader&) {});
+        const SavedSettings s = ReadSettings(file, [](const ProfileReader&) {});
         QCOMPARE(s.top, 16);
         QCOMPARE(s.left, 20);
         QCOMPARE(s.onTop, false);
@@ -89,7 +89,7 @@ private slots:
     void readOrder()
     {
         RecordingReader reader;
-        ReadStartupSettings(reader, [&](const ProfileReader&) { reader.asked << "zones"; });
+        ReadSettings(reader, [&](const ProfileReader&) { reader.asked << "zones"; });
         QCOMPARE(reader.asked, QStringList({"Settings/Top", "Settings/Left", "Settings/OnTop", "Timezone/Area",
                                             "Colors/Background", "Colors/Text", "Settings/Appearance", "zones",
                                             "Settings/TitleBar"}));
@@ -99,7 +99,7 @@ private slots:
     void closeCreatesFileInWriteOrder()
     {
         SettingsFile file(Path("new.INI").toStdString());
-        WriteClosingSettings(file, SomeClose());
+        WriteSettings(file, SomeClose());
         file.Commit();
         QCOMPARE(ReadFileBytes(Path("new.INI")), kClosedFresh);
     }
@@ -116,7 +116,7 @@ private slots:
                                  "[Timezone]\r\nArea=2\r\n";
         QVERIFY(WriteFileBytes(Path("keep.INI"), before));
         SettingsFile file(Path("keep.INI").toStdString());
-        WriteClosingSettings(file, SomeClose());
+        WriteSettings(file, SomeClose());
         file.Commit();
         QCOMPARE(ReadFileBytes(Path("keep.INI")), after);
     }
@@ -127,7 +127,7 @@ private slots:
         struct stat before {};
         ::stat(Path("same.INI").toLocal8Bit().constData(), &before);
         SettingsFile file(Path("same.INI").toStdString());
-        WriteClosingSettings(file, SomeClose());
+        WriteSettings(file, SomeClose());
         file.Commit();
         struct stat after {};
         ::stat(Path("same.INI").toLocal8Bit().constData(), &after);
@@ -173,7 +173,7 @@ private slots:
         }
         SettingsFile file(path.toStdString());
         QCOMPARE(file.ReadInteger("Settings", "Top", 20), 20);
-        WriteClosingSettings(file, SomeClose());
+        WriteSettings(file, SomeClose());
         try {
             file.Commit();
             QFAIL("the write did not fail");

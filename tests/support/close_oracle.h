@@ -12,19 +12,16 @@
 
 namespace zorvane::testing {
 
-inline constexpr std::array<const SettingKey*, 8> kWriteOrder = {
-    &keys::Top, &keys::Left, &keys::OnTop, &keys::TitleBar,
-    &keys::Appearance, &keys::Area, &keys::Background, &keys::Text};
-
 inline QByteArray ExpectedAfterClose(const QByteArray& before, const QByteArray& after)
 {
     const ProfileDocument written(std::string(after.constData(), static_cast<std::size_t>(after.size())));
     ProfileDocument expected(std::string(before.constData(), static_cast<std::size_t>(before.size())));
-    for (const SettingKey* k : kWriteOrder) {
-        const auto value = written.Value(k->section, k->key);
+    for (const Setting id : kWriteOrder) {
+        const SettingDescription& k = Describe(id);
+        const auto value = written.Value(k.section, k.key);
         if (!value)
-            return "<no " + QByteArray(k->key.data(), static_cast<qsizetype>(k->key.size())) + " written>";
-        expected.SetValue(k->section, k->key, *value);
+            return "<no " + QByteArray(k.key.data(), static_cast<qsizetype>(k.key.size())) + " written>";
+        expected.SetValue(k.section, k.key, *value);
     }
     const std::string bytes = expected.Bytes();
     return QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size()));

@@ -87,7 +87,7 @@ void TForm1::Exit1Click()
 
 void TForm1::FormClose()
 {
-    ClosingSettings values;
+    SavedSettings values;
     values.background = ColorToRGB(Panel1->color());
     values.text = ColorToRGB(lblHour->textColor());
     const QRect outer = OuterGeometry();
@@ -98,7 +98,7 @@ void TForm1::FormClose()
     values.appearance = state_.appearanceStyle;
     values.area = state_.area;
     SettingsFile file(state_.iniPath);
-    WriteClosingSettings(file, values);
+    WriteSettings(file, values);
     file.Commit();
 }
 

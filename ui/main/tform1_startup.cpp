@@ -16,7 +16,7 @@ void TForm1::FormCreate()
 
         state_.iniPath = env_.iniPath;
         const SettingsFile file(state_.iniPath);
-        const StartupSettings saved = ReadStartupSettings(file, [this](const ProfileReader& profile) {
+        const SavedSettings saved = ReadSettings(file, [this](const ProfileReader& profile) {
             try {
                 LoadZoneTable(profile, state_.zones, *ListBox1);
             } catch (const ListIndexError& e) {

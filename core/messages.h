@@ -1,0 +1,39 @@
+#pragma once
+// Every text the program shows the user, the German messages included, in
+// one place (UTF-8). Each toolkit's view takes them from here.
+#include <string>
+#include <string_view>
+
+namespace zorvane::messages {
+
+inline constexpr std::string_view kTitle = "Zorvane";
+inline constexpr std::string_view kAboutCaption = "About %s";
+inline constexpr std::string_view kHint = "Right-Click Mouse to show menu!";
+inline constexpr std::string_view kNoName = "UTC"; // a chosen zone without a name
+inline constexpr std::string_view kColorDialogFailed = "Color selection dialog failed to load";
+inline constexpr std::string_view kUnknownError = "Unbekannter Fehler";
+inline constexpr std::string_view kFloatOverflow = "Gleitkommaüberlauf";
+
+// "Der Index der Liste überschreitet das Maximum (450)"
+inline std::string ListIndexTooLarge(int index)
+{
+    return "Der Index der Liste überschreitet das Maximum (" + std::to_string(index) + ")";
+}
+
+// "nach /path/zorvane.INI kann nicht geschrieben werden"
+inline std::string CannotWrite(std::string_view path)
+{
+    return "nach " + std::string(path) + " kann nicht geschrieben werden";
+}
+
+// The error box's text: a full stop is added when the message ends in a
+// character above the full stop (so "...(450)" stays as it is).
+inline std::string ErrorBoxText(std::string_view message)
+{
+    std::string text(message);
+    if (!text.empty() && static_cast<unsigned char>(text.back()) > '.')
+        text += '.';
+    return text;
+}
+
+} // namespace zorvane::messages

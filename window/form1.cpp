@@ -1,0 +1,119 @@
+// The window's design operations: looks, title bar, stacking, colors and
+// what the face is told.
+#include "form1.h"
+
+#include "messages.h"
+#include "window_sizes.h"
+
+namespace zorvane {
+
+TForm1::TForm1(Form1View& view, Form1Environment env)
+    : view_(view), utcNow_(std::move(env.utcNow))
+{
+    state_.settingsPaths = std::move(env.settings);
+}
+
+void TForm1::Show(Control control, const std::string& text)
+{
+    std::string& shown = state_.texts[static_cast<int>(control)];
+    if (shown == text)
+        return;
+    shown = text;
+    view_.SetText(control, text);
+}
+
+void TForm1::ShowError(const std::exception& e)
+{
+    view_.ShowError(messages::ErrorBoxText(e.what()));
+}
+
+void TForm1::ApplyLook(int look)
+{
+    state_.appearanceStyle = static_cast<std::uint8_t>(look);
+    const Look& l = kLooks[static_cast<std::size_t>(look)];
+    view_.SetBevels(l.inner, l.outer, l.width);
+    for (int i = 0; i < kLookCount; ++i) // the looks are radio items
+        view_.SetChecked(kLookItems[static_cast<std::size_t>(i)], i == look);
+}
+
+// Changing the border re-creates the window at its current outer place and
+// size, then the height becomes that of the clock with or without the bar.
+void TForm1::SetTitleBar(bool show)
+{
+    WindowRect outer = view_.OuterGeometry();
+    outer.height = show ? TitleBarOuterHeight(state_.sizeExtra) : FramelessOuterHeight(state_.sizeExtra);
+    state_.titleBar = show;
+    view_.Recreate({show, state_.onTopFlag}, outer);
+    view_.SetChecked(MenuItem::NoTitle1, show);
+}
+
+void TForm1::SetOnTop(bool on)
+{
+    state_.onTopFlag = on;
+    view_.Recreate({state_.titleBar, on}, view_.OuterGeometry());
+    view_.SetChecked(MenuItem::OnTop1, on);
+}
+
+// A saved place on no screen that exists now would hide the clock for
+// good: it goes near the primary screen's top-left corner instead.
+void TForm1::PlaceOnScreen(int left, int top)
+{
+    constexpr int kLostWindowInset = 20;
+    WindowRect outer = view_.OuterGeometry();
+    outer.top = top;
+    outer.left = left;
+    bool visible = false;
+    for (const WindowRect& screen : view_.ScreenRects())
+        visible = visible || screen.Intersects(outer);
+    if (!visible) {
+        const WindowRect area = view_.PrimaryWorkArea();
+        outer.left = area.left + kLostWindowInset;
+        outer.top = area.top + kLostWindowInset;
+    }
+    view_.SetOuterGeometry(outer);
+}
+
+void TForm1::SetPanelColor(std::int32_t color)
+{
+    state_.panelColor = color;
+    for (Control c : {Control::Panel1, Control::lblHour, Control::lblMin, Control::lblSec})
+        view_.SetColor(c, color); // the location label follows its panel
+}
+
+void TForm1::SetFaceTextColor(std::int32_t color)
+{
+    state_.textColor = color;
+    for (Control c : {Control::lblHour, Control::lblMin, Control::lblSec, Control::lblQTH})
+        view_.SetTextColor(c, color);
+}
+
+void TForm1::ShowLocalTime()
+{
+    const HourMinute local = LocalClock(state_.utcTime, state_.zoneOffset);
+    const FaceTexts texts = ClockTexts(local.hour, local.minute, state_.utcTime.wSecond);
+    Show(Control::lblHour, texts.hour);
+    Show(Control::lblMin, texts.minute);
+    Show(Control::lblSec, texts.second);
+}
+
+void TForm1::Run(MenuItem item)
+{
+    switch (item) {
+    case MenuItem::OnTop1: OnTop1Click(); break;
+    case MenuItem::NoTitle1: lblHourDblClick(); break;
+    case MenuItem::Plain1: Plain1Click(); break;
+    case MenuItem::PictureFrame1: PictureFrame1Click(); break;
+    case MenuItem::Channel1: Channel1Click(); break;
+    case MenuItem::Raised1: Raised1Click(); break;
+    case MenuItem::Lowered1: Lowered1Click(); break;
+    case MenuItem::Background1: Background1Click(); break;
+    case MenuItem::Text1: Text1Click(); break;
+    case MenuItem::TimeZone1: TimeZone1Click(); break;
+    case MenuItem::Info1: Info1Click(); break;
+    case MenuItem::Exit1: Exit1Click(); break;
+    case MenuItem::Appearance1:
+    case MenuItem::Color1: break; // submenus
+    }
+}
+
+} // namespace zorvane

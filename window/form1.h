@@ -1,0 +1,78 @@
+#pragma once
+// The main window's behaviour, free of any toolkit: start-up, the tick, the
+// zone picker, the window commands and the save at close. It acts on the
+// screen only through its Form1View and reads the time through utcNow.
+#include <functional>
+#include <stdexcept>
+#include <string>
+
+#include "form1_state.h"
+#include "form1_view.h"
+#include "settings_paths.h"
+
+namespace zorvane {
+
+struct Form1Environment {
+    SettingsPaths settings;
+    std::function<UtcTime()> utcNow; // the system's UTC time
+};
+
+class TForm1 {
+public:
+    TForm1(Form1View& view, Form1Environment env);
+
+    // Runs once, when the view has built its controls.
+    void FormCreate();
+
+    // The timer's event, once a second.
+    void Timer1Timer();
+
+    // The zone picker.
+    void TimeZone1Click();
+    void ListBox1Click(int row); // the selected row; -1 when none
+
+    // The window commands, and the looks.
+    void lblHourDblClick(); // a double-click on the clock, or "&Title Bar"
+    void OnTop1Click();
+    void Background1Click();
+    void Text1Click();
+    void Info1Click();
+    void Exit1Click();
+    void Plain1Click() { ApplyLook(0); }
+    void PictureFrame1Click() { ApplyLook(1); }
+    void Channel1Click() { ApplyLook(2); }
+    void Raised1Click() { ApplyLook(3); }
+    void Lowered1Click() { ApplyLook(4); }
+
+    // A chosen menu item: runs its handler (submenus do nothing).
+    void Run(MenuItem item);
+
+    void SetTitleBar(bool show);
+
+    // Writes the eight values; throws SettingsWriteError, leaving the old file.
+    void FormClose();
+    // The view's close event: FormClose once, a failed write shown in the
+    // error box. The window closes all the same, so that it can always end.
+    void Closing();
+
+    const Form1State& state() const { return state_; }
+
+private:
+    void ApplyLook(int look);
+    void SetOnTop(bool on);
+    void PlaceOnScreen(int left, int top);
+    void SetPanelColor(std::int32_t color);
+    void SetFaceTextColor(std::int32_t color);
+    void ChooseColor(std::int32_t current, void (TForm1::*apply)(std::int32_t));
+    void ShowSelectedZone(bool nameless);
+    void ShowLocalTime();
+    void Show(Control control, const std::string& text); // tells the view only of a change
+    void ShowError(const std::exception& e);
+
+    Form1View& view_;
+    std::function<UtcTime()> utcNow_;
+    Form1State state_;
+    bool closed_ = false;
+};
+
+} // namespace zorvane

@@ -1,0 +1,85 @@
+// The window commands: title bar, stacking, colors, About, exit and the
+// save at close.
+#include "form1.h"
+
+#include "messages.h"
+#include "settings_keys.h"
+
+namespace zorvane {
+
+void TForm1::lblHourDblClick()
+{
+    SetTitleBar(!state_.titleBar);
+}
+
+void TForm1::OnTop1Click()
+{
+    SetOnTop(!state_.onTopFlag);
+}
+
+// The dialog starts from the current color; a cancel changes nothing.
+void TForm1::ChooseColor(std::int32_t current, void (TForm1::*apply)(std::int32_t))
+{
+    std::optional<std::int32_t> chosen;
+    try {
+        chosen = view_.ChooseColor(current);
+    } catch (const std::exception&) {
+        view_.ShowNotice(std::string(messages::kColorDialogFailed));
+        return;
+    }
+    if (chosen)
+        (this->*apply)(*chosen);
+}
+
+void TForm1::Background1Click()
+{
+    ChooseColor(state_.panelColor, &TForm1::SetPanelColor);
+}
+
+void TForm1::Text1Click()
+{
+    ChooseColor(state_.textColor, &TForm1::SetFaceTextColor);
+}
+
+void TForm1::Info1Click()
+{
+    view_.ShowAbout();
+}
+
+void TForm1::Exit1Click()
+{
+    view_.CloseWindow();
+}
+
+void TForm1::FormClose()
+{
+    SavedSettings values;
+    values.background = view_.ColorToRGB(state_.panelColor);
+    values.text = view_.ColorToRGB(state_.textColor);
+    const WindowRect outer = view_.OuterGeometry();
+    values.top = outer.top;
+    values.left = outer.left;
+    values.onTop = state_.onTopFlag;
+    values.titleBar = state_.titleBar;
+    values.appearance = state_.appearanceStyle;
+    values.area = state_.area;
+    SettingsFile file(state_.settingsPaths.write, state_.settingsPaths.read);
+    WriteSettings(file, values);
+    file.Commit();
+}
+
+void TForm1::Closing()
+{
+    if (closed_)
+        return;
+    closed_ = true;
+    try {
+        FormClose();
+    } catch (const std::exception& e) {
+        // The old file stays as it was; the program ends all the same rather
+        // than leave a window that can never be closed.
+        ShowError(e);
+    }
+}
+
+} // namespace zorvane

@@ -1,0 +1,31 @@
+// The zone picker: the window grows to show the list, and a chosen row
+// becomes the displayed zone.
+#include "form1.h"
+
+#include "messages.h"
+#include "window_sizes.h"
+
+namespace zorvane {
+
+void TForm1::TimeZone1Click()
+{
+    view_.SetClientSize(ListOpenSize(state_.sizeExtra));
+    Show(Control::SelPfx, state_.Text(Control::lblQTH));
+}
+
+void TForm1::ListBox1Click(int row)
+{
+    if (row < 0 || row >= kZoneRows)
+        return; // no row selected: nothing to choose
+    view_.SetClientSize(ClockOnlySize(state_.sizeExtra));
+    state_.area = row;
+    state_.zoneOffset = state_.zones.offsets[static_cast<std::size_t>(row)];
+    Show(Control::lblQTH, state_.zones.names[static_cast<std::size_t>(row)]);
+    state_.redrawClock = true;
+    if (state_.Text(Control::lblQTH).empty()) {
+        Show(Control::lblQTH, std::string(messages::kNoName));
+        state_.area = 0; // the offset taken above stays
+    }
+}
+
+} // namespace zorvane

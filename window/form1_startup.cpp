@@ -1,0 +1,50 @@
+// Start-up: the window is sized for the screen and every saved setting is
+// applied in its order.
+#include "form1.h"
+
+#include "settings_keys.h"
+#include "window_sizes.h"
+
+namespace zorvane {
+
+void TForm1::FormCreate()
+{
+    try {
+        state_.sizeExtra = SizeExtraFor(view_.DotsPerInchX());
+        state_.redrawClock = false;
+        view_.SetClientSize(ClockOnlySize(state_.sizeExtra)); // the panel fills it
+
+        const SettingsFile file(state_.settingsPaths.read);
+        const SavedSettings saved = ReadSettings(file, [this](const ProfileReader& profile) {
+            try {
+                LoadZoneTable(profile, state_.zones, view_);
+            } catch (const ListIndexError& e) {
+                // The zones that fit are loaded; start-up carries on, so the
+                // close does not overwrite the other settings with defaults.
+                ShowError(e);
+            }
+        });
+
+        PlaceOnScreen(saved.left, saved.top);
+        SetOnTop(saved.onTop);
+        state_.area = saved.area;
+        SetPanelColor(saved.background);
+        SetFaceTextColor(saved.text);
+        state_.appearanceStyle = saved.appearance;
+        if (IsLook(state_.appearanceStyle))
+            ApplyLook(state_.appearanceStyle); // any other value keeps the design bevels
+        SetTitleBar(saved.titleBar);
+        state_.utcTime = utcNow_();
+
+        // An index outside the table shows UTC with no name; it is saved
+        // back as it was.
+        const bool inTable = state_.area >= 0 && state_.area < kZoneSlots;
+        state_.zoneOffset = inTable ? state_.zones.offsets[static_cast<std::size_t>(state_.area)] : Real6{};
+        Show(Control::lblQTH, inTable ? state_.zones.names[static_cast<std::size_t>(state_.area)] : std::string());
+        ShowLocalTime();
+    } catch (const std::exception& e) {
+        ShowError(e);
+    }
+}
+
+} // namespace zorvane

@@ -1,0 +1,37 @@
+#pragma once
+// Everything the main window's handlers share, for the whole run: the one
+// place the window's state lives. The views hold none of it.
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "clock.h"
+#include "form1_view.h"
+#include "settings_paths.h"
+#include "zone_table.h"
+
+namespace zorvane {
+
+constexpr int kControlCount = 6;
+
+struct Form1State {
+    UtcTime utcTime;                  // the last UTC time read
+    Real6 zoneOffset;                 // offset of the displayed zone
+    std::int32_t area = 0;            // index of the selected zone, saved as it is
+    ZoneTable zones;
+    bool redrawClock = false;         // the next tick recomputes hour and minute
+    int sizeExtra = 0;                // 0 at 96 pixels per inch, else 5
+    bool onTopFlag = true;            // the design stays on top until start-up says otherwise
+    bool titleBar = false;            // the design has no border
+    std::uint8_t appearanceStyle = 0; // 0..4 name a look; other values show none
+    SettingsPaths settingsPaths;
+
+    // What the face shows, by control, as the view was last told.
+    std::array<std::string, kControlCount> texts{"", "20:", "20:", "20", "", std::string(31, '?')};
+    std::int32_t panelColor = 0xFFFF00; // the panel's and the digits' background
+    std::int32_t textColor = 0;         // the digits' and the location's text
+
+    const std::string& Text(Control c) const { return texts[static_cast<int>(c)]; }
+};
+
+} // namespace zorvane

@@ -1,0 +1,24 @@
+// The one-second tick: the seconds change every tick, hour and minute only
+// when the minute shown is not the UTC minute or a new zone was chosen.
+#include "form1.h"
+
+#include "text.h"
+
+namespace zorvane {
+
+void TForm1::Timer1Timer()
+{
+    state_.utcTime = utcNow_();
+    const std::string utcMin = LeftChars(PadTwo(std::to_string(state_.utcTime.wMinute)), 3);
+    Show(Control::lblSec, LeftChars(PadTwo(std::to_string(state_.utcTime.wSecond)), 2));
+
+    if (state_.Text(Control::lblMin) != utcMin + ":" || state_.redrawClock) {
+        state_.redrawClock = false;
+        const HourMinute local = LocalClock(state_.utcTime, state_.zoneOffset);
+        const FaceTexts texts = ClockTexts(local.hour, local.minute, state_.utcTime.wSecond);
+        Show(Control::lblMin, texts.minute);
+        Show(Control::lblHour, LeftChars(texts.hour, 3));
+    }
+}
+
+} // namespace zorvane

@@ -1,0 +1,60 @@
+#pragma once
+// What the main window's behaviour needs of a toolkit. A view shows what it
+// is told and answers what only the platform knows; it decides nothing.
+// Every text is UTF-8; places and sizes are screen pixels.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "geometry.h"
+#include "looks.h"
+#include "menu.h"
+#include "window_sizes.h"
+#include "zone_table.h"
+
+namespace zorvane {
+
+// The controls of the clock face, by their design names.
+enum class Control { Panel1, lblHour, lblMin, lblSec, lblQTH, SelPfx };
+
+struct WindowFrame {
+    bool titleBar = true;
+    bool onTop = false;
+    bool operator==(const WindowFrame&) const = default;
+};
+
+// The zone list's rows arrive through ZoneRowSink::SetRow.
+class Form1View : public ZoneRowSink {
+public:
+    // The platform's facts.
+    virtual double DotsPerInchX() const = 0;                   // logical pixels per inch of the screen
+    virtual std::vector<WindowRect> ScreenRects() const = 0;   // every screen there is now
+    virtual WindowRect PrimaryWorkArea() const = 0;            // where a lost window goes
+    virtual std::int32_t ColorToRGB(std::int32_t color) const = 0; // system colors to their RGB now
+
+    // The face.
+    virtual void SetText(Control control, const std::string& text) = 0;
+    virtual void SetColor(Control control, std::int32_t color) = 0;     // background
+    virtual void SetTextColor(Control control, std::int32_t color) = 0;
+    virtual void SetBevels(Bevel inner, Bevel outer, int width) = 0;
+    virtual void SetChecked(MenuItem item, bool checked) = 0;
+
+    // The window. Re-creating it applies the frame and the stacking and
+    // places it at outer, frame included.
+    virtual void SetClientSize(ClientSize size) = 0;
+    virtual WindowRect OuterGeometry() const = 0; // where the window is now, frame included
+    virtual void SetOuterGeometry(const WindowRect& outer) = 0;
+    virtual void Recreate(const WindowFrame& frame, const WindowRect& outer) = 0;
+    virtual void CloseWindow() = 0; // as the frame's close button: the view then calls FormClose
+
+    // Modal windows, each above the clock while it is open.
+    virtual void ShowError(const std::string& text) = 0;  // the application's error box: stop icon, OK
+    virtual void ShowNotice(const std::string& text) = 0; // no icon, one OK
+    // The chosen plain RGB color, or nothing when cancelled; throws when the
+    // dialog cannot be shown.
+    virtual std::optional<std::int32_t> ChooseColor(std::int32_t current) = 0;
+    virtual void ShowAbout() = 0;
+};
+
+} // namespace zorvane

@@ -1,0 +1,48 @@
+#pragma once
+// The context menu as data: each toolkit builds its menu from this table
+// and reports the item chosen.
+#include <array>
+#include <optional>
+#include <string_view>
+
+namespace zorvane {
+
+enum class MenuItem {
+    OnTop1, NoTitle1,
+    Appearance1, Plain1, PictureFrame1, Channel1, Raised1, Lowered1,
+    Color1, Background1, Text1,
+    TimeZone1, Info1, Exit1,
+};
+
+enum class MenuKind { Check, Submenu, Radio, Command };
+
+struct MenuEntry {
+    MenuItem item;
+    std::string_view caption; // "&" marks the key that selects it
+    MenuKind kind;
+    std::optional<MenuItem> parent; // the submenu it belongs to
+};
+
+// In the order the menu shows them.
+constexpr std::array<MenuEntry, 14> kMenu{{
+    {MenuItem::OnTop1, "Always &on Top", MenuKind::Check, std::nullopt},
+    {MenuItem::NoTitle1, "&Title Bar", MenuKind::Check, std::nullopt},
+    {MenuItem::Appearance1, "&Appearance", MenuKind::Submenu, std::nullopt},
+    {MenuItem::Plain1, "&Plain", MenuKind::Radio, MenuItem::Appearance1},
+    {MenuItem::PictureFrame1, "Picture &Frame", MenuKind::Radio, MenuItem::Appearance1},
+    {MenuItem::Channel1, "&Channel", MenuKind::Radio, MenuItem::Appearance1},
+    {MenuItem::Raised1, "&Raised", MenuKind::Radio, MenuItem::Appearance1},
+    {MenuItem::Lowered1, "&Lowered", MenuKind::Radio, MenuItem::Appearance1},
+    {MenuItem::Color1, "&Color", MenuKind::Submenu, std::nullopt},
+    {MenuItem::Background1, "&Background", MenuKind::Command, MenuItem::Color1},
+    {MenuItem::Text1, "&Text", MenuKind::Command, MenuItem::Color1},
+    {MenuItem::TimeZone1, "Time &Zone", MenuKind::Command, std::nullopt},
+    {MenuItem::Info1, "&Info", MenuKind::Command, std::nullopt},
+    {MenuItem::Exit1, "E&xit", MenuKind::Command, std::nullopt},
+}};
+
+// The look items in look order: look n is kLookItems[n].
+constexpr std::array<MenuItem, 5> kLookItems{MenuItem::Plain1, MenuItem::PictureFrame1, MenuItem::Channel1,
+                                             MenuItem::Raised1, MenuItem::Lowered1};
+
+} // namespace zorvane
