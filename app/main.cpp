@@ -2,7 +2,8 @@
 #include <utility>
 
 #include "termination.h"
-#include "tform1.h"
+#include "form1_widget.h"
+#include "settings_paths.h"
 #include "zorvane_application.h"
 
 namespace {
@@ -33,7 +34,9 @@ int main(int argc, char* argv[])
         qputenv("QT_QPA_PLATFORM", "xcb");
 
     zorvane::ZorvaneApplication app(argc, argv);
-    zorvane::TForm1 form(zorvane::SystemEnvironment());
+    const zorvane::SettingsPaths settings =
+        zorvane::BesideExecutable(QCoreApplication::applicationFilePath().toStdString());
+    zorvane::Form1Widget form(zorvane::SystemEnvironment(settings));
     zorvane::CloseOnTermination(&form, [&form] { form.close(); });
     form.show();
     return app.exec();

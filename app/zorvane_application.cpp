@@ -3,12 +3,13 @@
 #include <QIcon>
 
 #include "error_box.h"
+#include "messages.h"
 
 namespace zorvane {
 
 ZorvaneApplication::ZorvaneApplication(int& argc, char** argv) : QApplication(argc, argv)
 {
-    setApplicationName("Zorvane");
+    setApplicationName(QString::fromUtf8(messages::kTitle.data(), static_cast<qsizetype>(messages::kTitle.size())));
     setWindowIcon(QIcon(":/zorvane/zorvane-icon.png"));
     setDesktopFileName("zorvane"); // the window manager finds the icon through it
 }
@@ -18,9 +19,9 @@ bool ZorvaneApplication::notify(QObject* receiver, QEvent* event)
     try {
         return QApplication::notify(receiver, event);
     } catch (const std::exception& e) {
-        ShowErrorBox(e.what());
+        ShowErrorBox(messages::ErrorBoxText(e.what()));
     } catch (...) {
-        ShowErrorBox("Unbekannter Fehler");
+        ShowErrorBox(messages::ErrorBoxText(messages::kUnknownError));
     }
     return false;
 }

@@ -1,6 +1,6 @@
 #pragma once
-// A main window on a settings file in a temporary folder, with a clock,
-// a screen resolution and an error box the test controls.
+// The Qt main window on a settings file in a temporary folder, with a
+// clock, a screen resolution and an error box the test controls.
 #include <QtTest>
 
 #include <memory>
@@ -8,19 +8,10 @@
 #include <vector>
 
 #include "files.h"
-#include "tform1.h"
+#include "form1_widget.h"
+#include "utc_at.h"
 
 namespace zorvane::testing {
-
-inline UtcTime At(int hour, int minute, int second, int ms = 0)
-{
-    UtcTime t;
-    t.wHour = static_cast<std::uint16_t>(hour);
-    t.wMinute = static_cast<std::uint16_t>(minute);
-    t.wSecond = static_cast<std::uint16_t>(second);
-    t.wMilliseconds = static_cast<std::uint16_t>(ms);
-    return t;
-}
 
 class FormFixture {
 public:
@@ -33,18 +24,18 @@ public:
     void WriteIni(const QByteArray& bytes) const { QVERIFY(WriteFileBytes(IniPath(), bytes)); }
     QByteArray ReadIni() const { return ReadFileBytes(IniPath()); }
 
-    TForm1& Open()
+    Form1Widget& Open()
     {
         FormEnvironment env;
-        env.iniPath = IniPath().toStdString();
+        env.settings = {IniPath().toStdString(), IniPath().toStdString()};
         env.utcNow = [this] { return now; };
         env.dotsPerInchX = [this] { return dpi; };
         env.showError = [this](const std::string& m) { errors.push_back(m); };
-        form_ = std::make_unique<TForm1>(env);
+        form_ = std::make_unique<Form1Widget>(env);
         return *form_;
     }
 
-    TForm1& form() { return *form_; }
+    Form1Widget& form() { return *form_; }
 
     // Closes as the user does and lets the window go.
     void Close()
@@ -55,10 +46,10 @@ public:
 
 private:
     QTemporaryDir dir_;
-    std::unique_ptr<TForm1> form_;
+    std::unique_ptr<Form1Widget> form_;
 };
 
-inline QString Face(const TForm1& f)
+inline QString Face(const Form1Widget& f)
 {
     return f.lblHour->text() + f.lblMin->text() + f.lblSec->text();
 }

@@ -3,9 +3,9 @@
 #include <QWidget>
 #include <cstdint>
 
-namespace zorvane {
+#include "looks.h"
 
-enum class Bevel { None, Lowered, Raised };
+namespace zorvane {
 
 class BevelPanel : public QWidget {
     Q_OBJECT
@@ -38,9 +38,9 @@ private:
     void DockBottom();
     int EdgeWidth() const { return clientEdge_ ? kClientEdge : 0; }
 
-    Bevel inner_ = Bevel::Lowered;
-    Bevel outer_ = Bevel::Raised;
-    int width_ = 3;
+    Bevel inner_ = kDesignLook.inner;
+    Bevel outer_ = kDesignLook.outer;
+    int width_ = kDesignLook.width;
     std::int32_t color_ = 0xFFFF00;
     QWidget* docked_ = nullptr;
     bool clientEdge_ = true;

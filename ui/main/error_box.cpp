@@ -5,19 +5,11 @@
 
 namespace zorvane {
 
-QString ErrorText(const std::string& message)
-{
-    QString text = QString::fromStdString(message);
-    if (!text.isEmpty() && text.back().unicode() > u'.')
-        text += '.';
-    return text;
-}
-
-void ShowErrorBox(const std::string& message, QWidget* parent)
+void ShowErrorBox(const std::string& text, QWidget* parent)
 {
     // Owned by the active window, so a clock that stays on top does not
     // cover its own message.
-    QMessageBox box(QMessageBox::Critical, QApplication::applicationName(), ErrorText(message),
+    QMessageBox box(QMessageBox::Critical, QApplication::applicationName(), QString::fromStdString(text),
                     QMessageBox::Ok, parent ? parent : QApplication::activeWindow());
     box.setTextFormat(Qt::PlainText);
     box.exec();

@@ -8,10 +8,7 @@ class QWidget;
 
 namespace zorvane {
 
-// The text as the box shows it: a full stop is added when the last
-// character's code lies above that of the full stop.
-QString ErrorText(const std::string& message);
-
-void ShowErrorBox(const std::string& message, QWidget* parent = nullptr);
+// Shows text as it is (messages::ErrorBoxText makes it from an error).
+void ShowErrorBox(const std::string& text, QWidget* parent = nullptr);
 
 } // namespace zorvane

@@ -1,5 +1,7 @@
 #include "second_timer.h"
 
+#include "tick_schedule.h"
+
 namespace zorvane {
 
 SecondTimer::SecondTimer(std::function<UtcTime()> now, QObject* parent)
@@ -10,15 +12,9 @@ SecondTimer::SecondTimer(std::function<UtcTime()> now, QObject* parent)
     connect(&timer_, &QTimer::timeout, this, &SecondTimer::Fire);
 }
 
-int SecondTimer::DelayAfter(const UtcTime& now)
-{
-    const int ms = now.wMilliseconds % 1000;
-    return 1000 - ms + kLagMs;
-}
-
 void SecondTimer::Start()
 {
-    timer_.start(DelayAfter(now_()));
+    timer_.start(MillisecondsToNextTick(now_()));
 }
 
 void SecondTimer::Fire()

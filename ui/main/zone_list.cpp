@@ -18,7 +18,7 @@ ZoneList::ZoneList(QWidget* parent) : QListWidget(parent)
     }
 }
 
-void ZoneList::StoreRow(int index, const std::string& name)
+void ZoneList::SetRowText(int index, const std::string& name)
 {
     // QListWidgetItem text is never interpreted as markup.
     item(index)->setText(QString::fromStdString(name));

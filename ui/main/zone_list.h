@@ -7,18 +7,19 @@
 
 namespace zorvane {
 
-class ZoneList : public QListWidget, public ZoneRowSink {
+class ZoneList : public QListWidget {
     Q_OBJECT
 public:
     static constexpr int kRowHeight = 13;
 
     explicit ZoneList(QWidget* parent);
 
+    void SetRowText(int index, const std::string& name);
+
 signals:
     void RowChosen(int row); // -1 when no row is selected
 
 protected:
-    void StoreRow(int index, const std::string& name) override;
     void keyPressEvent(QKeyEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 };

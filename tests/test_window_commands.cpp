@@ -1,0 +1,259 @@
+// Using the clock: the zone picker, the window commands and the save at close.
+#include <gtest/gtest.h>
+
+#include "support/form1_logic_fixture.h"
+
+using namespace zorvane;
+using namespace zorvane::testing;
+
+namespace {
+
+TEST(WindowPicker, OpensAndChooses)
+{
+    Form1Fixture fx;
+    fx.WriteIni("[Settings]\nTitleBar=0\n" + kZones);
+    fx.now = At(22, 45, 0);
+    TForm1& f = fx.Open();
+    f.TimeZone1Click();
+    EXPECT_EQ(fx.view.Client(), (ClientSize{200, 325}));
+    EXPECT_EQ(fx.view.Text(Control::SelPfx), "India");
+    f.ListBox1Click(2);
+    EXPECT_EQ(fx.view.Client(), (ClientSize{200, 70}));
+    EXPECT_EQ(fx.state().area, 2);
+    EXPECT_EQ(fx.view.Text(Control::lblQTH), "Eucla");
+    fx.TickAt(At(22, 45, 1));
+    EXPECT_EQ(fx.view.Face(), "08:30:01");
+}
+
+TEST(WindowPicker, ListOpenSizeFollowsResolution)
+{
+    Form1Fixture fx;
+    fx.view.dpi = 144;
+    fx.Open().TimeZone1Click();
+    EXPECT_EQ(fx.view.Client(), (ClientSize{300, 425}));
+}
+
+struct Nameless {
+    const char* name;
+    int row;
+    std::string face; // after the next tick, from 22:45 UTC
+};
+void PrintTo(const Nameless& c, std::ostream* os) { *os << c.name; }
+
+class EmptyNamesShowUtc : public ::testing::TestWithParam<Nameless> {};
+
+TEST_P(EmptyNamesShowUtc, AndSelectTheFirstEntry)
+{
+    Form1Fixture fx;
+    fx.WriteIni("[Timezone]\nArea=1\n" + kZones);
+    fx.now = At(22, 45, 0);
+    fx.Open().ListBox1Click(GetParam().row);
+    fx.TickAt(At(22, 45, 1));
+    EXPECT_EQ(fx.view.Text(Control::lblQTH), "UTC");
+    EXPECT_EQ(fx.state().area, 0);
+    EXPECT_EQ(fx.view.Face(), GetParam().face);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, EmptyNamesShowUtc,
+                         ::testing::Values(Nameless{"row_past_the_entries", 200, "22:45:01"},
+                                           Nameless{"entry_without_a_name_keeps_its_offset", 3, "00:45:01"},
+                                           Nameless{"last_row", 449, "22:45:01"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(WindowPicker, NoRowIsNoChoice)
+{
+    Form1Fixture fx;
+    fx.WriteIni("[Timezone]\nArea=1\n" + kZones);
+    TForm1& f = fx.Open();
+    f.TimeZone1Click();
+    for (int row : {-1, 450}) {
+        f.ListBox1Click(row);
+        EXPECT_EQ(fx.view.Client(), (ClientSize{200, 325})) << row;
+        EXPECT_EQ(fx.state().area, 1) << row;
+        EXPECT_EQ(fx.view.Text(Control::lblQTH), "Newfoundland") << row;
+    }
+}
+
+TEST(WindowCommands, TitleBarTogglesKeepingThePlace)
+{
+    Form1Fixture fx;
+    TForm1& f = fx.Open();
+    fx.view.client.left = 401; // the user dragged the window to (400, 300)
+    fx.view.client.top = 320;
+    f.lblHourDblClick();
+    EXPECT_EQ(fx.view.Outer(), (WindowRect{400, 300, 200, 70}));
+    EXPECT_FALSE(fx.view.checked[MenuItem::NoTitle1]);
+    f.Run(MenuItem::NoTitle1);
+    EXPECT_EQ(fx.view.Outer(), (WindowRect{400, 300, 200, 95}));
+    EXPECT_TRUE(fx.view.checked[MenuItem::NoTitle1]);
+    EXPECT_TRUE(fx.state().titleBar);
+}
+
+struct ListClose {
+    const char* name;
+    double dpi;
+    int width, height;
+};
+void PrintTo(const ListClose& c, std::ostream* os) { *os << c.name; }
+
+class TitleBarClosesTheList : public ::testing::TestWithParam<ListClose> {};
+
+TEST_P(TitleBarClosesTheList, KeepingTheListWidth)
+{
+    Form1Fixture fx;
+    fx.view.dpi = GetParam().dpi;
+    TForm1& f = fx.Open();
+    f.TimeZone1Click();
+    f.lblHourDblClick();
+    EXPECT_EQ(fx.view.Outer().width, GetParam().width);
+    EXPECT_EQ(fx.view.Outer().height, GetParam().height);
+}
+
+INSTANTIATE_TEST_SUITE_P(Resolutions, TitleBarClosesTheList,
+                         ::testing::Values(ListClose{"at_96", 96, 202, 70}, ListClose{"at_120", 120, 302, 80}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(WindowCommands, OnTopTogglesInPlace)
+{
+    Form1Fixture fx;
+    TForm1& f = fx.Open();
+    const WindowRect outer = fx.view.Outer();
+    f.Run(MenuItem::OnTop1);
+    EXPECT_TRUE(fx.state().onTopFlag);
+    EXPECT_TRUE(fx.view.checked[MenuItem::OnTop1]);
+    EXPECT_EQ(fx.view.frame, (WindowFrame{true, true}));
+    EXPECT_EQ(fx.view.Outer(), outer);
+    f.Run(MenuItem::OnTop1);
+    EXPECT_FALSE(fx.state().onTopFlag);
+    EXPECT_FALSE(fx.view.checked[MenuItem::OnTop1]);
+    EXPECT_EQ(fx.view.frame, (WindowFrame{true, false}));
+}
+
+TEST(WindowCommands, LookAfterLookChecksOneItem)
+{
+    Form1Fixture fx;
+    TForm1& f = fx.Open();
+    for (std::size_t look = 0; look < kLookItems.size(); ++look) {
+        f.Run(kLookItems[look]);
+        EXPECT_EQ(fx.state().appearanceStyle, look);
+        EXPECT_EQ(fx.view.bevels.width, kLooks[look].width);
+        EXPECT_EQ(fx.view.bevels.inner, kLooks[look].inner);
+        for (std::size_t other = 0; other < kLookItems.size(); ++other)
+            EXPECT_EQ(fx.view.checked[kLookItems[other]], other == look) << look << " " << other;
+    }
+}
+
+TEST(WindowCommands, BackgroundColorsPanelAndDigitsInOrder)
+{
+    Form1Fixture fx;
+    fx.WriteIni("[Colors]\nBackground=$123456\nText=$654321\n");
+    TForm1& f = fx.Open();
+    fx.view.ClearLog();
+    fx.view.colorAnswers.push_back({0x1E140A});
+    f.Run(MenuItem::Background1);
+    EXPECT_EQ(fx.view.colorsOffered, std::vector<std::int32_t>{0x123456});
+    const std::vector<std::string> order{"color Panel1", "color lblHour", "color lblMin", "color lblSec"};
+    EXPECT_EQ(fx.view.log, order);
+    EXPECT_EQ(fx.view.colors[Control::Panel1], 0x1E140A);
+    EXPECT_EQ(fx.view.textColors[Control::lblHour], 0x654321) << "no text changes";
+}
+
+TEST(WindowCommands, TextColorsDigitsAndLocationInOrder)
+{
+    Form1Fixture fx;
+    fx.WriteIni("[Colors]\nBackground=$123456\nText=$654321\n");
+    TForm1& f = fx.Open();
+    fx.view.ClearLog();
+    fx.view.colorAnswers.push_back({0x0064C8});
+    f.Run(MenuItem::Text1);
+    EXPECT_EQ(fx.view.colorsOffered, std::vector<std::int32_t>{0x654321});
+    const std::vector<std::string> order{"text color lblHour", "text color lblMin", "text color lblSec",
+                                         "text color lblQTH"};
+    EXPECT_EQ(fx.view.log, order);
+    EXPECT_EQ(fx.view.colors[Control::Panel1], 0x123456);
+}
+
+TEST(WindowCommands, CancelOrFailureChangesNothing)
+{
+    Form1Fixture fx;
+    TForm1& f = fx.Open();
+    fx.view.ClearLog();
+    fx.view.colorAnswers = {{std::nullopt}, {std::nullopt}, {std::nullopt, true}, {std::nullopt, true}};
+    for (MenuItem item : {MenuItem::Background1, MenuItem::Text1, MenuItem::Background1, MenuItem::Text1})
+        f.Run(item);
+    EXPECT_TRUE(fx.view.log.empty());
+    const std::vector<std::string> notices(2, "Color selection dialog failed to load");
+    EXPECT_EQ(fx.view.notices, notices);
+    EXPECT_TRUE(fx.view.errors.empty());
+    fx.form().Closing();
+    EXPECT_NE(fx.ReadIni().find("Background=16776960\nText=0\n"), std::string::npos);
+}
+
+TEST(WindowCommands, InfoAndExitAskTheView)
+{
+    Form1Fixture fx;
+    TForm1& f = fx.Open();
+    f.Run(MenuItem::Info1);
+    EXPECT_EQ(fx.view.aboutShown, 1);
+    f.Run(MenuItem::Exit1);
+    EXPECT_EQ(fx.view.closeRequests, 1);
+    EXPECT_EQ(fx.ReadIni(), "<missing>") << "the view's close event saves, not the command";
+}
+
+// The file after a session holds the eight values in their order and every
+// other byte as it was.
+TEST(WindowClose, SavesTheSession)
+{
+    Form1Fixture fx;
+    const std::string before = "; hand-written\n" + kZones + "[Settings]\nTop=40\nLeft=50\n";
+    fx.WriteIni(before);
+    TForm1& f = fx.Open();
+    f.Run(MenuItem::Channel1);
+    f.Run(MenuItem::OnTop1);
+    f.lblHourDblClick();
+    f.ListBox1Click(1);
+    fx.view.colorAnswers.push_back({0x030201});
+    f.Run(MenuItem::Background1);
+    f.Closing();
+    EXPECT_EQ(fx.ReadIni(), before + "OnTop=1\nTitleBar=0\nAppearance=2\n[Timezone]\nArea=1\n"
+                                     "[Colors]\nBackground=197121\nText=0\n");
+    EXPECT_TRUE(fx.view.errors.empty());
+}
+
+TEST(WindowClose, SystemColorsAreSavedAsTheirRgb)
+{
+    Form1Fixture fx;
+    fx.WriteIni("[Colors]\nBackground=0x80000005\nText=-2147483643\n");
+    fx.Open().Closing();
+    EXPECT_NE(fx.ReadIni().find("Background=16777215\nText=16777215\n"), std::string::npos);
+}
+
+TEST(WindowClose, WritesTheWriteFileSeededFromTheReadFile)
+{
+    Form1Fixture fx;
+    const std::string table = "; the administrator's zones\n" + kZones;
+    ASSERT_TRUE(WriteBytes(fx.dir().File("shared.INI"), table));
+    const std::string own = fx.dir().File("own.INI");
+    fx.Open({fx.dir().File("shared.INI"), own});
+    EXPECT_EQ(fx.view.rows[1], "Newfoundland");
+    fx.form().Closing();
+    EXPECT_EQ(ReadBytes(fx.dir().File("shared.INI")), table);
+    EXPECT_EQ(ReadBytes(own), table + "[Settings]\nTop=20\nLeft=20\nOnTop=0\nTitleBar=1\nAppearance=0\n"
+                                      "[Timezone]\nArea=0\n[Colors]\nBackground=16776960\nText=0\n");
+}
+
+// A settings file that cannot be written (its folder is missing): the
+// message once, the old file kept, and the window may close all the same.
+TEST(WindowClose, FailedSaveIsShownOnceAndKeepsTheFile)
+{
+    Form1Fixture fx;
+    fx.WriteIni(kZones);
+    const std::string unwritable = fx.dir().File("no-such-folder/zorvane.INI");
+    fx.Open({fx.IniPath(), unwritable});
+    fx.form().Closing();
+    fx.form().Closing();
+    EXPECT_EQ(fx.view.errors, std::vector<std::string>{"nach " + unwritable + " kann nicht geschrieben werden."});
+    EXPECT_EQ(fx.ReadIni(), kZones);
+}
+
+} // namespace

@@ -1,0 +1,127 @@
+// The one-second tick: what it tells the face, and when it recomputes.
+#include <gtest/gtest.h>
+
+#include "support/form1_logic_fixture.h"
+#include "tick_schedule.h"
+
+using namespace zorvane;
+using namespace zorvane::testing;
+
+namespace {
+
+struct TickCase {
+    const char* name;
+    std::string zone;             // entry 0 of the table
+    UtcTime start;                // the time at start-up
+    UtcTime tick;                 // the time of the tick
+    std::string face;             // the face after it
+    std::vector<std::string> told; // what the view was told by the tick
+};
+void PrintTo(const TickCase& c, std::ostream* os) { *os << c.name; }
+
+class Tick : public ::testing::TestWithParam<TickCase> {};
+
+TEST_P(Tick, TellsTheFaceOnlyWhatChanged)
+{
+    const TickCase& c = GetParam();
+    Form1Fixture fx;
+    fx.WriteIni("[Timezone]\nArea=0\n[TimeZoneTable]\nTotal=1\n0=" + c.zone + "\n");
+    fx.now = c.start;
+    fx.Open();
+    fx.view.ClearLog();
+    fx.TickAt(c.tick);
+    EXPECT_EQ(fx.view.Face(), c.face);
+    EXPECT_EQ(fx.view.log, c.told);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Tick,
+    ::testing::Values(
+        TickCase{"only_the_second_changes", "+00 00 UTC", At(12, 34, 55), At(12, 34, 56), "12:34:56",
+                 {"text lblSec 56"}},
+        TickCase{"same_second_tells_nothing", "+00 00 UTC", At(12, 34, 56, 10), At(12, 34, 56, 990), "12:34:56",
+                 {}},
+        TickCase{"new_minute_keeps_an_unchanged_hour", "+00 00 UTC", At(12, 34, 59), At(12, 35, 0), "12:35:00",
+                 {"text lblSec 00", "text lblMin 35:"}},
+        TickCase{"whole_hours_wait_for_the_minute", "-12 00 West", At(11, 5, 9), At(12, 5, 10), "23:05:10",
+                 {"text lblSec 10"}},
+        TickCase{"whole_hours_follow_a_new_minute", "-12 00 West", At(11, 5, 9), At(12, 6, 0), "00:06:00",
+                 {"text lblSec 00", "text lblMin 06:", "text lblHour 00:"}},
+        TickCase{"fractional_zones_recompute_every_tick", "+05 50 India", At(22, 45, 9), At(23, 45, 10),
+                 "05:15:10", {"text lblSec 10", "text lblHour 05:"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A start-up that fails part-way shows the error and leaves the design
+// texts until the first tick that finds the minute wrong: minute 20
+// matches the design's "20:".
+TEST(WindowTick, DesignTextsGiveWayOnFirstTick)
+{
+    Form1Fixture fx;
+    fx.view.failOn = "place";
+    fx.Open();
+    EXPECT_EQ(fx.view.errors, std::vector<std::string>{"failed: place."}) << "a full stop after a letter";
+    fx.view.failOn.clear();
+    EXPECT_EQ(fx.state().Text(Control::lblHour), "20:");
+    fx.TickAt(At(7, 20, 1));
+    EXPECT_EQ(fx.state().Text(Control::lblHour) + fx.state().Text(Control::lblMin), "20:20:");
+    fx.TickAt(At(7, 21, 2));
+    EXPECT_EQ(fx.view.Face(), "07:21:02");
+}
+
+TEST(WindowTick, ChosenZoneRedrawsOnTheNextTick)
+{
+    Form1Fixture fx;
+    fx.WriteIni("[Timezone]\nArea=3\n" + kZones); // +02 00, no name
+    fx.now = At(10, 0, 0);
+    fx.Open();
+    fx.form().ListBox1Click(0); // India, +5:30
+    EXPECT_TRUE(fx.state().redrawClock);
+    EXPECT_EQ(fx.view.Face(), "12:00:00") << "hour and minute wait for the tick";
+    fx.TickAt(At(10, 0, 1));
+    EXPECT_FALSE(fx.state().redrawClock);
+    EXPECT_EQ(fx.view.Face(), "15:30:01");
+}
+
+struct Delay {
+    int ms;
+    int delay;
+};
+
+class TickSchedule : public ::testing::TestWithParam<Delay> {};
+
+TEST_P(TickSchedule, LandsJustAfterTheNextSecond)
+{
+    EXPECT_EQ(MillisecondsToNextTick(At(1, 2, 3, GetParam().ms)), GetParam().delay);
+}
+
+INSTANTIATE_TEST_SUITE_P(Delays, TickSchedule,
+                         ::testing::Values(Delay{kTickLagMs, 1000}, Delay{0, 1000 + kTickLagMs},
+                                           Delay{300, 700 + kTickLagMs}, Delay{999, 1 + kTickLagMs}));
+
+// An hour of ticks, each timed as the timer times it and landing up to
+// 15 ms late, across midnight: every second is shown exactly once, in order.
+TEST(WindowTick, AnHourOfTicksShowsEverySecondOnceInOrder)
+{
+    Form1Fixture fx;
+    fx.WriteIni("[Timezone]\nArea=0\n[TimeZoneTable]\nTotal=1\n0=+05 50 India\n");
+    fx.now = At(23, 30, 0, 437);
+    fx.Open();
+    std::minstd_rand jitter(42);
+    long ms = ((23 * 60 + 30) * 60) * 1000L + 437;
+    int expectedSecond = 0;
+    for (int tick = 0; tick < 3600; ++tick) {
+        ms += MillisecondsToNextTick(fx.now) + static_cast<int>(jitter() % 16);
+        const long dayMs = ms % (24 * 3600 * 1000L);
+        fx.view.ClearLog();
+        fx.TickAt(At(static_cast<int>(dayMs / 3600000), static_cast<int>(dayMs / 60000 % 60),
+                     static_cast<int>(dayMs / 1000 % 60), static_cast<int>(dayMs % 1000)));
+        expectedSecond = (expectedSecond + 1) % 60;
+        ASSERT_FALSE(fx.view.log.empty()) << "tick " << tick << " showed no second";
+        const std::string second = (expectedSecond < 10 ? "0" : "") + std::to_string(expectedSecond);
+        ASSERT_EQ(fx.view.log.front(), "text lblSec " + second) << "tick " << tick;
+        ASSERT_LT(fx.now.wMilliseconds, kTickLagMs + 16) << "tick " << tick << " drifted";
+    }
+    EXPECT_EQ(fx.view.Face(), "06:00:00"); // 00:30 UTC the next day, +5:30
+}
+
+} // namespace

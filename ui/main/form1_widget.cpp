@@ -1,0 +1,191 @@
+// The main window's design: its controls, the menu built from the menu
+// table, and the mouse events passed on to TForm1.
+#include "form1_widget.h"
+
+#include <QActionGroup>
+#include <QCloseEvent>
+#include <QMouseEvent>
+
+#include "messages.h"
+#include "system_colors.h"
+
+namespace zorvane {
+
+namespace {
+
+QString FromUtf8(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QFont DesignFont(const QString& family, int pixels, bool bold)
+{
+    QFont font;
+    // Liberation Sans has Arial's metrics and stands in wherever the
+    // design's Windows fonts are missing.
+    font.setFamilies({family, "Liberation Sans"});
+    font.setPixelSize(pixels);
+    font.setBold(bold);
+    return font;
+}
+
+// The design's place and size, replaced at start-up.
+constexpr QRect kDesignGeometry(377, 124, 375, 315);
+
+} // namespace
+
+Form1Widget::Form1Widget(FormEnvironment env, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
+      env_(std::move(env)), logic_(*this, Form1Environment{env_.settings, env_.utcNow})
+{
+    BuildDesign();
+    BuildMenu();
+    logic_.FormCreate();
+    Timer1->Start();
+}
+
+Form1Widget::~Form1Widget() = default;
+
+void Form1Widget::BuildDesign()
+{
+    setWindowTitle(FromUtf8(messages::kTitle));
+    setFont(DesignFont("MS Sans Serif", 11, false));
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, ToQColor(syscolor::ScrollBar));
+    setPalette(pal);
+    setAutoFillBackground(true);
+    move(kDesignGeometry.topLeft());
+    setFixedSize(kDesignGeometry.size());
+    const QString hint = FromUtf8(messages::kHint);
+    const Form1State& design = logic_.state();
+
+    // Created in stacking order: SelPfx beneath the panel, the list above it.
+    SelPfx = new QLabel(QString::fromStdString(design.Text(Control::SelPfx)), this);
+    SelPfx->setTextFormat(Qt::PlainText);
+    SelPfx->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    SelPfx->setGeometry(8, 296, 186, 13);
+
+    Panel1 = new BevelPanel(this);
+    Panel1->setToolTip(hint);
+    Panel1->setFont(DesignFont("System", 15, true));
+    Panel1->setFocusPolicy(Qt::NoFocus);
+    Panel1->setGeometry(0, 0, 196, 73);
+
+    const QFont digits = DesignFont("Arial", 27, true);
+    const Control digitControls[] = {Control::lblHour, Control::lblMin, Control::lblSec};
+    FaceLabel** labels[] = {&lblHour, &lblMin, &lblSec};
+    const int lefts[] = {40, 80, 120};
+    for (int i = 0; i < 3; ++i) {
+        auto* label = new FaceLabel(Panel1);
+        label->setFont(digits);
+        label->SetText(QString::fromStdString(design.Text(digitControls[i])));
+        label->setToolTip(hint);
+        Panel1->PlaceInClient(label, lefts[i], 14);
+        *labels[i] = label;
+    }
+
+    lblQTH = new FaceLabel(Panel1, /*mnemonic=*/true);
+    lblQTH->SetAutoSize(false);
+    lblQTH->setFont(DesignFont("MS Sans Serif", 11, false));
+    lblQTH->setToolTip(hint);
+    lblQTH->resize(180, 13);
+    Panel1->SetBottomDocked(lblQTH);
+
+    ListBox1 = new ZoneList(this);
+    ListBox1->setGeometry(8, 80, 185, 213);
+    connect(ListBox1, &ZoneList::RowChosen, this, [this](int row) { logic_.ListBox1Click(row); });
+
+    Timer1 = new SecondTimer(env_.utcNow, this);
+    connect(Timer1, &SecondTimer::Timeout, this, [this] { logic_.Timer1Timer(); });
+
+    for (QObject* o : {static_cast<QObject*>(Panel1), static_cast<QObject*>(lblHour),
+                       static_cast<QObject*>(lblMin), static_cast<QObject*>(lblSec),
+                       static_cast<QObject*>(lblQTH), static_cast<QObject*>(SelPfx),
+                       static_cast<QObject*>(ListBox1->viewport())})
+        o->installEventFilter(this);
+
+    // Keys do nothing on the panel, and only the list is reached by Tab.
+    Panel1->setFocus();
+}
+
+void Form1Widget::BuildMenu()
+{
+    PopupMenu1 = new QMenu(this);
+    std::map<MenuItem, QMenu*> submenus;
+    std::map<MenuItem, QActionGroup*> radioGroups;
+    for (const MenuEntry& entry : kMenu) {
+        QMenu* into = entry.parent ? submenus.at(*entry.parent) : PopupMenu1;
+        const QString caption = FromUtf8(entry.caption);
+        if (entry.kind == MenuKind::Submenu) {
+            submenus[entry.item] = into->addMenu(caption);
+            continue;
+        }
+        QAction* action = into->addAction(caption, this, [this, item = entry.item] { logic_.Run(item); });
+        if (entry.kind == MenuKind::Check || entry.kind == MenuKind::Radio)
+            action->setCheckable(true);
+        if (entry.kind == MenuKind::Radio) {
+            QActionGroup*& group = radioGroups[*entry.parent];
+            if (!group) {
+                group = new QActionGroup(this);
+                // A saved look that names none leaves every item unchecked.
+                group->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
+            }
+            group->addAction(action);
+        }
+        items_[entry.item] = action;
+    }
+}
+
+void Form1Widget::resizeEvent(QResizeEvent*)
+{
+    Panel1->setGeometry(rect()); // the panel fills the client area
+}
+
+void Form1Widget::closeEvent(QCloseEvent* event)
+{
+    logic_.Closing();
+    emit Closed();
+    event->accept();
+}
+
+// --- Mouse on the face ------------------------------------------------------
+
+void Form1Widget::ShowMenuAt(const QPoint& globalPos)
+{
+    const QSize size = PopupMenu1->sizeHint();
+    PopupMenu1->popup(globalPos - QPoint(size.width() / 2, 0)); // centered on the pointer
+}
+
+bool Form1Widget::eventFilter(QObject* watched, QEvent* e)
+{
+    if (e->type() == QEvent::MouseButtonRelease) {
+        auto* me = static_cast<QMouseEvent*>(e);
+        if (me->button() == Qt::RightButton) {
+            ShowMenuAt(me->globalPosition().toPoint());
+            return true;
+        }
+    } else if (e->type() == QEvent::MouseButtonDblClick) {
+        auto* me = static_cast<QMouseEvent*>(e);
+        const bool toggles = watched == Panel1 || watched == lblHour || watched == lblMin || watched == lblSec;
+        if (me->button() == Qt::LeftButton && toggles) {
+            logic_.lblHourDblClick();
+            return true;
+        }
+        return watched == lblQTH; // the location label is no handle for the title bar
+    }
+    return QWidget::eventFilter(watched, e);
+}
+
+void Form1Widget::mouseReleaseEvent(QMouseEvent* e)
+{
+    if (e->button() == Qt::RightButton)
+        ShowMenuAt(e->globalPosition().toPoint());
+}
+
+void Form1Widget::mouseDoubleClickEvent(QMouseEvent* e)
+{
+    if (e->button() == Qt::LeftButton)
+        logic_.lblHourDblClick();
+}
+
+} // namespace zorvane

@@ -1,0 +1,93 @@
+#pragma once
+// The clock's main window in Qt: a thin view of the toolkit-free TForm1. It
+// builds the controls, shows what TForm1 tells it and passes on the events.
+#include <QLabel>
+#include <QMenu>
+#include <QWidget>
+#include <map>
+
+#include "bevel_panel.h"
+#include "face_label.h"
+#include "form1.h"
+#include "form1_view.h"
+#include "form_environment.h"
+#include "second_timer.h"
+#include "zone_list.h"
+
+class QAction;
+class QColorDialog;
+
+namespace zorvane {
+
+class Form1Widget : public QWidget, public Form1View {
+    Q_OBJECT
+public:
+    explicit Form1Widget(FormEnvironment env, QWidget* parent = nullptr);
+    ~Form1Widget() override;
+
+    TForm1& logic() { return logic_; }
+    const Form1State& state() const { return logic_.state(); }
+    bool HasTitleBar() const { return !(windowFlags() & Qt::FramelessWindowHint); }
+    QAction* Item(MenuItem item) const { return items_.at(item); }
+
+    // The controls, by their design names.
+    BevelPanel* Panel1 = nullptr;
+    FaceLabel* lblHour = nullptr;
+    FaceLabel* lblMin = nullptr;
+    FaceLabel* lblSec = nullptr;
+    FaceLabel* lblQTH = nullptr;
+    QLabel* SelPfx = nullptr;
+    ZoneList* ListBox1 = nullptr;
+    SecondTimer* Timer1 = nullptr;
+    QMenu* PopupMenu1 = nullptr;
+    QColorDialog* ColorDialog1 = nullptr;
+
+    // Form1View
+    double DotsPerInchX() const override;
+    std::vector<WindowRect> ScreenRects() const override;
+    WindowRect PrimaryWorkArea() const override;
+    std::int32_t ColorToRGB(std::int32_t color) const override;
+    void SetText(Control control, const std::string& text) override;
+    void SetColor(Control control, std::int32_t color) override;
+    void SetTextColor(Control control, std::int32_t color) override;
+    void SetBevels(Bevel inner, Bevel outer, int width) override;
+    void SetChecked(MenuItem item, bool checked) override;
+    void SetClientSize(ClientSize size) override;
+    WindowRect OuterGeometry() const override;
+    void SetOuterGeometry(const WindowRect& outer) override;
+    void Recreate(const WindowFrame& frame, const WindowRect& outer) override;
+    void CloseWindow() override;
+    void ShowError(const std::string& text) override;
+    void ShowNotice(const std::string& text) override;
+    std::optional<std::int32_t> ChooseColor(std::int32_t current) override;
+    void ShowAbout() override;
+
+signals:
+    void Closed(); // after the settings were written, or failed to be
+
+protected:
+    void StoreRow(int index, const std::string& name) override;
+    void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    bool event(QEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+private:
+    void BuildDesign();
+    void BuildMenu();
+    FaceLabel* Label(Control control) const;
+    void ApplyOuterGeometry();
+    void FollowFrame();
+    QMargins FrameMargins() const;
+    void ShowMenuAt(const QPoint& globalPos);
+
+    FormEnvironment env_;
+    TForm1 logic_;
+    std::map<MenuItem, QAction*> items_;
+    QRect wantedOuter_;       // an outer geometry kept while the frame may change
+    QMargins appliedMargins_; // the frame it was last applied with
+};
+
+} // namespace zorvane

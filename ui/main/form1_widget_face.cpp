@@ -1,0 +1,67 @@
+// What the face is told: texts, colors, bevels, menu checks, list rows.
+#include "form1_widget.h"
+
+#include <QAction>
+
+#include "system_colors.h"
+
+namespace zorvane {
+
+FaceLabel* Form1Widget::Label(Control control) const
+{
+    switch (control) {
+    case Control::lblHour: return lblHour;
+    case Control::lblMin: return lblMin;
+    case Control::lblSec: return lblSec;
+    case Control::lblQTH: return lblQTH;
+    case Control::Panel1:
+    case Control::SelPfx: break;
+    }
+    return nullptr;
+}
+
+void Form1Widget::SetText(Control control, const std::string& text)
+{
+    if (control == Control::SelPfx)
+        SelPfx->setText(QString::fromStdString(text));
+    else if (FaceLabel* label = Label(control))
+        label->SetText(QString::fromStdString(text)); // repaints only a change
+}
+
+void Form1Widget::SetColor(Control control, std::int32_t color)
+{
+    if (control == Control::Panel1) {
+        Panel1->SetColor(color);
+        lblQTH->SetColor(color); // the location label follows its panel
+    } else if (FaceLabel* label = Label(control)) {
+        label->SetColor(color);
+    }
+}
+
+void Form1Widget::SetTextColor(Control control, std::int32_t color)
+{
+    if (FaceLabel* label = Label(control))
+        label->SetTextColor(color);
+}
+
+void Form1Widget::SetBevels(Bevel inner, Bevel outer, int width)
+{
+    Panel1->SetBevels(inner, outer, width);
+}
+
+void Form1Widget::SetChecked(MenuItem item, bool checked)
+{
+    items_.at(item)->setChecked(checked);
+}
+
+void Form1Widget::StoreRow(int index, const std::string& name)
+{
+    ListBox1->SetRowText(index, name);
+}
+
+std::int32_t Form1Widget::ColorToRGB(std::int32_t color) const
+{
+    return zorvane::ColorToRGB(color);
+}
+
+} // namespace zorvane

@@ -1,0 +1,9 @@
+#pragma once
+// The system's UTC time, read the same way by every toolkit's view.
+#include "clock.h"
+
+namespace zorvane {
+
+UtcTime SystemUtcTime();
+
+} // namespace zorvane
