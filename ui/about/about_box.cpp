@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "credits.h"
+#include "messages.h"
 #include "system_colors.h"
 
 namespace zorvane {
@@ -106,7 +107,8 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent)
 
 void TAboutBox::FormCreate()
 {
-    setWindowTitle(QString("About %1").arg(QApplication::applicationName()));
+    setWindowTitle(QString::fromUtf8(messages::kAboutCaption.data(), static_cast<qsizetype>(messages::kAboutCaption.size()))
+                       .replace("%s", QApplication::applicationName()));
     ProgramIcon->setPixmap(QApplication::windowIcon().pixmap(32, 32));
     ProgramIcon->resize(32, 32);
     ProgramName->setText(QApplication::applicationName());
