@@ -24,3 +24,14 @@ build() {
   cmake -S "$ROOT" -B "${BUILD}" -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-RelWithDebInfo}" ${CMAKE_EXTRA:-}
   cmake --build "$BUILD" -j "$(nproc)"
 }
+
+# The Windows build (scripts/build-windows.sh, scripts/test-windows.sh).
+WINDOWS_BUILD_PACKAGES=(cmake make g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 googletest icoutils python3)
+WINDOWS_TEST_PACKAGES=(wine wine64 xvfb xauth openbox xdotool x11-utils)
+WINDOWS_BUILD="$ROOT/build-windows"
+
+build_windows() {
+  cmake -S "$ROOT" -B "$WINDOWS_BUILD" -DCMAKE_TOOLCHAIN_FILE="$ROOT/cmake/mingw-w64.cmake" \
+    -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-Release}"
+  cmake --build "$WINDOWS_BUILD" -j "$(nproc)"
+}

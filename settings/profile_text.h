@@ -10,6 +10,12 @@
 
 namespace zorvane {
 
+#ifdef _WIN32
+inline constexpr bool kNewFilesUseCrLf = true;
+#else
+inline constexpr bool kNewFilesUseCrLf = false;
+#endif
+
 template <class Str> class ProfileText {
 public:
     using Ch = typename Str::value_type;
@@ -228,10 +234,14 @@ private:
         return {from, to};
     }
 
+    // The file's own line ending, judged by its first line; a file with no
+    // line break yet takes the platform's.
     Str LineEnding() const
     {
         const std::size_t brk = View(text_).find_first_of(View(kBreaks, 2));
-        if (brk != npos && text_[brk] == Ch('\r') && brk + 1 < text_.size() && text_[brk + 1] == Ch('\n'))
+        if (brk == npos)
+            return kNewFilesUseCrLf ? Str{Ch('\r'), Ch('\n')} : Str(1, Ch('\n'));
+        if (text_[brk] == Ch('\r') && brk + 1 < text_.size() && text_[brk + 1] == Ch('\n'))
             return Str{Ch('\r'), Ch('\n')};
         return Str(1, Ch('\n'));
     }

@@ -1,8 +1,9 @@
 #include "settings_file.h"
 
 #include "file_store.h"
-#include "document_reader.h"
+#include "profile_values.h"
 #include "messages.h"
+#include "settings_source.h"
 
 namespace zorvane {
 
@@ -11,13 +12,14 @@ SettingsWriteError::SettingsWriteError(const std::string& path)
 {
 }
 
-SettingsFile::SettingsFile(std::string path) : path_(std::move(path))
+SettingsFile::SettingsFile(std::string path) : path_(std::move(path)), readPath_(path_)
 {
     original_ = ReadWholeFile(path_).value_or(std::string());
     document_ = ProfileDocument(original_);
 }
 
-SettingsFile::SettingsFile(std::string path, const std::string& seedPath) : path_(std::move(path))
+SettingsFile::SettingsFile(std::string path, const std::string& seedPath)
+    : path_(std::move(path)), readPath_(path_)
 {
     if (auto bytes = ReadWholeFile(path_)) {
         original_ = std::move(*bytes);
@@ -25,19 +27,20 @@ SettingsFile::SettingsFile(std::string path, const std::string& seedPath) : path
     } else if (seedPath != path_) {
         // original_ stays empty: the file does not exist, so it is written
         document_ = ProfileDocument(ReadWholeFile(seedPath).value_or(std::string()));
+        readPath_ = seedPath;
     }
 }
 
 std::string SettingsFile::ReadString(std::string_view section, std::string_view key,
                                      std::string_view fallback) const
 {
-    return DocumentReader(document_).ReadString(section, key, fallback);
+    return ReadSettingsValue(readPath_, document_, section, key).value_or(std::string(fallback));
 }
 
 std::int32_t SettingsFile::ReadInteger(std::string_view section, std::string_view key,
                                        std::int32_t fallback) const
 {
-    return DocumentReader(document_).ReadInteger(section, key, fallback);
+    return ParseProfileInteger(ReadString(section, key, "")).value_or(fallback);
 }
 
 bool SettingsFile::ReadBool(std::string_view section, std::string_view key, bool fallback) const

@@ -1,6 +1,8 @@
 #pragma once
 // The settings object: bound to the settings file's path, it serves the
 // reads of one phase and collects its writes, which reach the disk together.
+// The reads see the file as it was opened (on Windows, as it is on disk),
+// not the writes collected since.
 #include <cstdint>
 #include <stdexcept>
 #include <string>
@@ -48,6 +50,7 @@ public:
 
 private:
     std::string path_;
+    std::string readPath_; // the file the reads see: path_, or the seed while path_ is missing
     std::string original_;
     ProfileDocument document_;
 };

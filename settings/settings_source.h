@@ -1,0 +1,19 @@
+#pragma once
+// Where the settings object's reads come from. On Linux that is the file's
+// bytes as read into memory; on Windows it is the system's own profile
+// functions over the file on disk, so a file reads there exactly as every
+// other Windows program reads it.
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "profile_document.h"
+
+namespace zorvane {
+
+// The value as UTF-8, at most 1023 characters, or nothing when the key (or
+// its "=") is missing. document holds the bytes of the file at path.
+std::optional<std::string> ReadSettingsValue(const std::string& path, const ProfileDocument& document,
+                                             std::string_view section, std::string_view key);
+
+} // namespace zorvane
