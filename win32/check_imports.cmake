@@ -1,0 +1,23 @@
+# Fails when the executable imports a DLL that Windows does not ship
+# (a MinGW runtime such as libstdc++-6.dll, or anything else).
+execute_process(COMMAND ${OBJDUMP} -p ${EXE} OUTPUT_VARIABLE dump RESULT_VARIABLE rc)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "objdump failed on ${EXE}")
+endif()
+string(REGEX MATCHALL "DLL Name: [^\r\n]+" names "${dump}")
+set(allowed kernel32.dll user32.dll gdi32.dll comdlg32.dll comctl32.dll shell32.dll advapi32.dll
+            msvcrt.dll ole32.dll shlwapi.dll)
+set(count 0)
+foreach(line IN LISTS names)
+  string(REPLACE "DLL Name: " "" dll "${line}")
+  string(TOLOWER "${dll}" dll)
+  string(STRIP "${dll}" dll)
+  message(STATUS "imports ${dll}")
+  math(EXPR count "${count} + 1")
+  if(NOT dll IN_LIST allowed AND NOT dll MATCHES "^api-ms-win-")
+    message(FATAL_ERROR "${EXE} imports ${dll}, which Windows does not ship")
+  endif()
+endforeach()
+if(count EQUAL 0)
+  message(FATAL_ERROR "no imports found in ${EXE}: objdump's output changed?")
+endif()

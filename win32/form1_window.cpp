@@ -1,0 +1,402 @@
+#include "form1_window.h"
+
+#include <commctrl.h>
+#include <commdlg.h>
+#undef ChooseColor // the view's own method, not the ANSI/Unicode macro
+
+#include <stdexcept>
+
+#include "about_box.h"
+#include "messages.h"
+#include "resource.h"
+#include "system_colors.h"
+#include "tick_schedule.h"
+#include "utf16_win32.h"
+
+namespace zorvane::win32 {
+
+namespace {
+
+constexpr wchar_t kClass[] = L"ZorvaneForm1";
+constexpr UINT_PTR kTimer1 = 1;
+
+DWORD StyleFor(const WindowFrame& frame)
+{
+    // A single border with a caption, the system menu and a minimize button;
+    // never resizable or maximizable. Without the title bar: no border.
+    const DWORD base = WS_CLIPCHILDREN | WS_SYSMENU | WS_MINIMIZEBOX;
+    return base | (frame.titleBar ? WS_CAPTION : WS_POPUP);
+}
+
+DWORD ExStyleFor(const WindowFrame& frame)
+{
+    return WS_EX_APPWINDOW | (frame.onTop ? WS_EX_TOPMOST : 0);
+}
+
+WindowRect FromRect(const RECT& r)
+{
+    return {r.left, r.top, r.right - r.left, r.bottom - r.top};
+}
+
+BOOL CALLBACK AddMonitor(HMONITOR, HDC, LPRECT rect, LPARAM list)
+{
+    reinterpret_cast<std::vector<WindowRect>*>(list)->push_back(FromRect(*rect));
+    return TRUE;
+}
+
+} // namespace
+
+void Form1Window::Register(HINSTANCE instance)
+{
+    WNDCLASSEXW wc{};
+    wc.cbSize = sizeof wc;
+    wc.style = CS_DBLCLKS;
+    wc.lpfnWndProc = Proc;
+    wc.hInstance = instance;
+    wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_SCROLLBAR + 1); // the design's window color
+    wc.hIcon = LoadIconW(instance, MAKEINTRESOURCEW(IDI_MAINICON));
+    wc.hIconSm = wc.hIcon;
+    wc.lpszClassName = kClass;
+    RegisterClassExW(&wc);
+    ClockPanel::Register(instance);
+}
+
+Form1Window::Form1Window(HINSTANCE instance, Form1Environment env)
+    : instance_(instance),
+      scale_(ScreenDotsPerInchX()),
+      logic_(*this, std::move(env)),
+      panel_(instance, scale_, {[this] { logic_.lblHourDblClick(); }, [this] { FocusList(); }})
+{
+    windowFont_ = scale_.Font(kWindowFont);
+}
+
+Form1Window::~Form1Window()
+{
+    if (form_) {
+        replaced_ = form_; // no quit message from here
+        DestroyWindow(form_);
+    }
+    DeleteObject(windowFont_);
+}
+
+void Form1Window::Start()
+{
+    const RECT place = scale_.Rect(kForm1);
+    form_ = CreateFrame(frame_, {place.left, place.top, 0, 0});
+    CreateControls();
+    SetClientSize({scale_(kForm1.width), scale_(kForm1.height)});
+    logic_.FormCreate();
+    ShowWindow(form_, SW_SHOWNORMAL);
+    shown_ = true;
+    SetFocus(panel_.hwnd()); // the keys do nothing until the list has the focus
+    ArmTimer();
+}
+
+HWND Form1Window::CreateFrame(const WindowFrame& frame, const WindowRect& outer)
+{
+    const HWND hwnd = CreateWindowExW(ExStyleFor(frame), kClass, Widen(messages::kTitle).c_str(), StyleFor(frame),
+                                      outer.left, outer.top, outer.width, outer.height, nullptr, nullptr,
+                                      instance_, this);
+    if (!hwnd)
+        throw std::runtime_error("CreateWindowEx failed");
+    SetWindowPos(hwnd, frame.onTop ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0,
+                 SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    return hwnd;
+}
+
+void Form1Window::CreateControls()
+{
+    const RECT s = scale_.Rect(kSelPfx);
+    selPfx_ = CreateWindowExW(0, L"STATIC", std::wstring(31, L'?').c_str(),
+                              WS_CHILD | WS_VISIBLE | SS_CENTER | WS_CLIPSIBLINGS, s.left, s.top, s.right - s.left,
+                              s.bottom - s.top, form_, nullptr, instance_, nullptr);
+    SendMessageW(selPfx_, WM_SETFONT, reinterpret_cast<WPARAM>(windowFont_), FALSE);
+    panel_.Create(form_);
+
+    const RECT l = scale_.Rect(kListBox1);
+    list_ = CreateWindowExW(WS_EX_CLIENTEDGE, L"LISTBOX", L"",
+                            WS_CHILD | WS_VISIBLE | WS_VSCROLL | WS_TABSTOP | WS_CLIPSIBLINGS | LBS_NOTIFY |
+                                LBS_NOINTEGRALHEIGHT,
+                            l.left, l.top, l.right - l.left, l.bottom - l.top, form_, nullptr, instance_, nullptr);
+    SendMessageW(list_, WM_SETFONT, reinterpret_cast<WPARAM>(windowFont_), FALSE);
+    SendMessageW(list_, LB_SETITEMHEIGHT, 0, scale_(kListRowHeight));
+    SendMessageW(list_, LB_INITSTORAGE, kZoneRows, 0);
+    for (int i = 0; i < kZoneRows; ++i)
+        SendMessageW(list_, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(L""));
+
+    // Windowed controls stack in creation order: the list above the panel,
+    // the caption label SelPfx beneath it.
+    SetWindowPos(list_, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    SetWindowPos(selPfx_, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    AddHints();
+}
+
+// The panel's hint shows over the whole panel, its labels included.
+void Form1Window::AddHints()
+{
+    if (hint_)
+        DestroyWindow(hint_);
+    hint_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP, CW_USEDEFAULT,
+                            CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, form_, nullptr, instance_, nullptr);
+    static const std::wstring text = Widen(messages::kHint);
+    for (const HWND tool : {panel_.hwnd(), panel_.Label(Control::lblHour), panel_.Label(Control::lblMin),
+                            panel_.Label(Control::lblSec), panel_.Label(Control::lblQTH)}) {
+        TOOLINFOW info{};
+        info.cbSize = sizeof info;
+        info.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+        info.hwnd = form_;
+        info.uId = reinterpret_cast<UINT_PTR>(tool);
+        info.lpszText = const_cast<wchar_t*>(text.c_str());
+        SendMessageW(hint_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&info));
+    }
+}
+
+// Each shot is timed to land just after the next UTC second begins.
+void Form1Window::ArmTimer()
+{
+    SYSTEMTIME now;
+    GetSystemTime(&now);
+    UtcTime utc;
+    utc.wMilliseconds = now.wMilliseconds;
+    SetTimer(form_, kTimer1, static_cast<UINT>(MillisecondsToNextTick(utc)), nullptr);
+}
+
+void Form1Window::FocusList()
+{
+    SetFocus(list_);
+}
+
+void Form1Window::OpenMenu(LPARAM at)
+{
+    POINT p{static_cast<short>(LOWORD(at)), static_cast<short>(HIWORD(at))};
+    if (at == -1) { // from the keyboard: at the window's top-left corner
+        RECT r;
+        GetWindowRect(form_, &r);
+        p = {r.left, r.top};
+    }
+    if (const auto item = menu_.Track(form_, p))
+        logic_.Run(*item);
+}
+
+double Form1Window::DotsPerInchX() const
+{
+    return ScreenDotsPerInchX();
+}
+
+std::vector<WindowRect> Form1Window::ScreenRects() const
+{
+    std::vector<WindowRect> screens;
+    EnumDisplayMonitors(nullptr, nullptr, AddMonitor, reinterpret_cast<LPARAM>(&screens));
+    return screens;
+}
+
+WindowRect Form1Window::PrimaryWorkArea() const
+{
+    RECT area{};
+    SystemParametersInfoW(SPI_GETWORKAREA, 0, &area, 0);
+    return FromRect(area);
+}
+
+std::int32_t Form1Window::ColorToRGB(std::int32_t color) const
+{
+    return static_cast<std::int32_t>(win32::ColorToRGB(color));
+}
+
+void Form1Window::SetText(Control control, const std::string& text)
+{
+    if (control == Control::SelPfx)
+        SetWindowTextW(selPfx_, Widen(text).c_str());
+    else
+        panel_.SetText(control, Widen(text));
+}
+
+void Form1Window::SetColor(Control control, std::int32_t color)
+{
+    panel_.SetColor(control, color);
+}
+
+void Form1Window::SetTextColor(Control control, std::int32_t color)
+{
+    panel_.SetTextColor(control, color);
+}
+
+void Form1Window::SetBevels(Bevel inner, Bevel outer, int width)
+{
+    panel_.SetBevels(inner, outer, width);
+}
+
+void Form1Window::SetChecked(MenuItem item, bool checked)
+{
+    menu_.SetChecked(item, checked);
+}
+
+void Form1Window::StoreRow(int index, const std::string& name)
+{
+    const std::wstring row = Widen(name);
+    SendMessageW(list_, LB_DELETESTRING, static_cast<WPARAM>(index), 0);
+    SendMessageW(list_, LB_INSERTSTRING, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(row.c_str()));
+}
+
+void Form1Window::SetClientSize(ClientSize size)
+{
+    RECT r{0, 0, size.width, size.height};
+    AdjustWindowRectEx(&r, static_cast<DWORD>(GetWindowLongPtrW(form_, GWL_STYLE)), FALSE,
+                       static_cast<DWORD>(GetWindowLongPtrW(form_, GWL_EXSTYLE)));
+    SetWindowPos(form_, nullptr, 0, 0, r.right - r.left, r.bottom - r.top,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+WindowRect Form1Window::OuterGeometry() const
+{
+    RECT r{};
+    GetWindowRect(form_, &r);
+    return FromRect(r);
+}
+
+void Form1Window::SetOuterGeometry(const WindowRect& outer)
+{
+    SetWindowPos(form_, nullptr, outer.left, outer.top, outer.width, outer.height, SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+// A new window with the new frame and stacking takes over the controls at
+// the given place; the old one goes without a close.
+void Form1Window::Recreate(const WindowFrame& frame, const WindowRect& outer)
+{
+    const HWND old = form_;
+    const HWND focus = GetFocus();
+    frame_ = frame;
+    form_ = CreateFrame(frame, outer);
+    for (const HWND child : {selPfx_, panel_.hwnd(), list_})
+        SetParent(child, form_);
+    RECT client{};
+    GetClientRect(form_, &client);
+    panel_.Fill(client.right, client.bottom);
+    AddHints();
+    replaced_ = old;
+    DestroyWindow(old);
+    replaced_ = nullptr;
+    if (shown_) {
+        ShowWindow(form_, SW_SHOWNORMAL);
+        SetFocus(focus && IsChild(form_, focus) ? focus : panel_.hwnd());
+        ArmTimer();
+    }
+}
+
+void Form1Window::CloseWindow()
+{
+    SendMessageW(form_, WM_CLOSE, 0, 0);
+}
+
+void Form1Window::ShowError(const std::string& text)
+{
+    MessageBoxW(form_, Widen(text).c_str(), Widen(messages::kTitle).c_str(), MB_OK | MB_ICONSTOP);
+}
+
+void Form1Window::ShowNotice(const std::string& text)
+{
+    MessageBoxW(form_, Widen(text).c_str(), Widen(messages::kTitle).c_str(), MB_OK);
+}
+
+std::optional<std::int32_t> Form1Window::ChooseColor(std::int32_t current)
+{
+    CHOOSECOLORW dialog{};
+    dialog.lStructSize = sizeof dialog;
+    dialog.hwndOwner = form_;
+    dialog.rgbResult = win32::ColorToRGB(current);
+    dialog.lpCustColors = customColors_.data();
+    dialog.Flags = CC_RGBINIT; // the current color preselected, nothing else
+    if (ChooseColorW(&dialog))
+        return static_cast<std::int32_t>(dialog.rgbResult & 0x00FFFFFF);
+    if (CommDlgExtendedError() != 0)
+        throw std::runtime_error("ChooseColor failed");
+    return std::nullopt;
+}
+
+void Form1Window::ShowAbout()
+{
+    ShowAboutBox(instance_, form_, scale_);
+}
+
+LRESULT CALLBACK Form1Window::Proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp)
+{
+    if (msg == WM_NCCREATE)
+        SetWindowLongPtrW(hwnd, GWLP_USERDATA,
+                          reinterpret_cast<LONG_PTR>(reinterpret_cast<CREATESTRUCTW*>(lp)->lpCreateParams));
+    auto* self = reinterpret_cast<Form1Window*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+    return self ? self->Dispatch(hwnd, msg, wp, lp) : DefWindowProcW(hwnd, msg, wp, lp);
+}
+
+// The application's error handler: an error leaving an event is shown in
+// the error box, and the program goes on with the next event. No exception
+// may cross the window system's frames.
+LRESULT Form1Window::Dispatch(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp)
+{
+    try {
+        return Handle(hwnd, msg, wp, lp);
+    } catch (const std::exception& e) {
+        ShowError(messages::ErrorBoxText(e.what()));
+    } catch (...) {
+        ShowError(messages::ErrorBoxText(messages::kUnknownError));
+    }
+    return 0;
+}
+
+LRESULT Form1Window::Handle(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp)
+{
+    if (hwnd != form_) // the window being replaced: nothing of it matters now
+        return DefWindowProcW(hwnd, msg, wp, lp);
+    switch (msg) {
+    case WM_TIMER:
+        if (wp == kTimer1) {
+            logic_.Timer1Timer();
+            ArmTimer();
+        }
+        return 0;
+    case WM_SIZE:
+        panel_.Fill(LOWORD(lp), HIWORD(lp));
+        return 0;
+    case WM_CONTEXTMENU:
+        OpenMenu(lp);
+        return 0;
+    case WM_LBUTTONDBLCLK:
+        logic_.lblHourDblClick();
+        return 0;
+    case WM_COMMAND:
+        if (reinterpret_cast<HWND>(lp) == list_ && HIWORD(wp) == LBN_SELCHANGE)
+            logic_.ListBox1Click(static_cast<int>(SendMessageW(list_, LB_GETCURSEL, 0, 0)));
+        return 0;
+    case WM_CTLCOLORSTATIC: // SelPfx on the window's own color
+        SetBkColor(reinterpret_cast<HDC>(wp), GetSysColor(COLOR_SCROLLBAR));
+        return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_SCROLLBAR));
+    case WM_ACTIVATE:
+        // The focus comes back to the control that had it, as in a dialog.
+        if (LOWORD(wp) == WA_INACTIVE) {
+            focus_ = GetFocus();
+        } else if (shown_) {
+            SetFocus(focus_ && IsChild(form_, focus_) ? focus_ : panel_.hwnd());
+        }
+        return 0;
+    case WM_CLOSE:
+        logic_.Closing();
+        DestroyWindow(form_);
+        return 0;
+    case WM_QUERYENDSESSION:
+        return TRUE;
+    case WM_ENDSESSION:
+        // Logging off ends the program without a close: the settings are
+        // saved here, or they would be lost.
+        if (wp)
+            logic_.Closing();
+        return 0;
+    case WM_DESTROY:
+        KillTimer(form_, kTimer1);
+        form_ = nullptr;
+        PostQuitMessage(0);
+        return 0;
+    default:
+        return DefWindowProcW(hwnd, msg, wp, lp);
+    }
+}
+
+} // namespace zorvane::win32

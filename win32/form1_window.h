@@ -1,0 +1,89 @@
+#pragma once
+// The main window Form1 on Windows: a Win32 view of the window logic, with
+// the real controls (the clock panel and its STATIC labels, a LISTBOX of
+// 450 rows, the context menu, a timer, the system's color dialog and
+// message boxes). It shows what TForm1 tells it and reports what the user
+// does; the behaviour is TForm1's.
+#include <windows.h>
+
+#include <array>
+#include <memory>
+
+#include "clock_panel.h"
+#include "design.h"
+#include "form1.h"
+#include "form1_view.h"
+#include "popup_menu.h"
+
+namespace zorvane::win32 {
+
+class Form1Window : public Form1View {
+public:
+    static void Register(HINSTANCE instance);
+
+    Form1Window(HINSTANCE instance, Form1Environment env);
+    ~Form1Window() override;
+    Form1Window(const Form1Window&) = delete;
+    Form1Window& operator=(const Form1Window&) = delete;
+
+    // Builds the design, runs FormCreate, shows the window and starts the
+    // timer. The message loop then drives it until the window closes.
+    void Start();
+
+    HWND hwnd() const { return form_; }
+    TForm1& logic() { return logic_; }
+    const PopupMenu& menu() const { return menu_; }
+
+    // Form1View
+    double DotsPerInchX() const override;
+    std::vector<WindowRect> ScreenRects() const override;
+    WindowRect PrimaryWorkArea() const override;
+    std::int32_t ColorToRGB(std::int32_t color) const override;
+    void SetText(Control control, const std::string& text) override;
+    void SetColor(Control control, std::int32_t color) override;
+    void SetTextColor(Control control, std::int32_t color) override;
+    void SetBevels(Bevel inner, Bevel outer, int width) override;
+    void SetChecked(MenuItem item, bool checked) override;
+    void SetClientSize(ClientSize size) override;
+    WindowRect OuterGeometry() const override;
+    void SetOuterGeometry(const WindowRect& outer) override;
+    void Recreate(const WindowFrame& frame, const WindowRect& outer) override;
+    void CloseWindow() override;
+    void ShowError(const std::string& text) override;
+    void ShowNotice(const std::string& text) override;
+    std::optional<std::int32_t> ChooseColor(std::int32_t current) override;
+    void ShowAbout() override;
+
+protected:
+    void StoreRow(int index, const std::string& name) override;
+
+private:
+    static LRESULT CALLBACK Proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
+    LRESULT Handle(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
+    LRESULT Dispatch(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
+    HWND CreateFrame(const WindowFrame& frame, const WindowRect& outer);
+    void CreateControls();
+    void AddHints();
+    void ArmTimer();
+    void OpenMenu(LPARAM at);
+    void FocusList();
+
+    HINSTANCE instance_;
+    DesignScale scale_;
+    TForm1 logic_;
+    ClockPanel panel_;
+    PopupMenu menu_;
+    HWND form_ = nullptr;
+    HWND list_ = nullptr;
+    HWND selPfx_ = nullptr;
+    HWND hint_ = nullptr;
+    HFONT windowFont_ = nullptr;
+    HICON icon_ = nullptr;
+    WindowFrame frame_{false, true}; // the design: no border, on top
+    bool shown_ = false;
+    HWND replaced_ = nullptr;    // the window being re-created, while it is
+    HWND focus_ = nullptr;       // the control that had the focus when the window went inactive
+    std::array<COLORREF, 16> customColors_{}; // the color dialog's, for the run
+};
+
+} // namespace zorvane::win32

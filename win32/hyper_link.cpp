@@ -1,0 +1,135 @@
+#include "hyper_link.h"
+
+#include <shellapi.h>
+
+#include "design.h"
+
+namespace zorvane::win32 {
+
+namespace {
+
+struct LinkState {
+    std::wstring target;
+    HFONT font = nullptr;
+    bool hot = false;
+    bool pressed = false;
+};
+
+LinkState* StateOf(HWND hwnd)
+{
+    return reinterpret_cast<LinkState*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+}
+
+void Paint(HWND hwnd, const LinkState& s)
+{
+    PAINTSTRUCT ps;
+    const HDC dc = BeginPaint(hwnd, &ps);
+    RECT r;
+    GetClientRect(hwnd, &r);
+    const bool focused = GetFocus() == hwnd;
+    const HBRUSH back = CreateSolidBrush(kSilver);
+    FillRect(dc, &r, back);
+    DeleteObject(back);
+    const HGDIOBJ old = SelectObject(dc, s.font);
+    SetBkMode(dc, TRANSPARENT);
+    SetTextColor(dc, s.pressed ? kRed : (s.hot || focused) ? kGreen : kBlue);
+    wchar_t text[256];
+    const int n = GetWindowTextW(hwnd, text, 256);
+    DrawTextW(dc, text, n, &r, DT_LEFT | DT_TOP | DT_SINGLELINE | DT_NOPREFIX);
+    if (focused)
+        DrawFocusRect(dc, &r);
+    SelectObject(dc, old);
+    EndPaint(hwnd, &ps);
+}
+
+bool Inside(HWND hwnd, LPARAM lp)
+{
+    RECT r;
+    GetClientRect(hwnd, &r);
+    const POINT p{static_cast<short>(LOWORD(lp)), static_cast<short>(HIWORD(lp))};
+    return PtInRect(&r, p) != 0;
+}
+
+LRESULT CALLBACK Proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp)
+{
+    LinkState* s = StateOf(hwnd);
+    switch (msg) {
+    case WM_NCCREATE:
+        SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(new LinkState));
+        break;
+    case WM_NCDESTROY:
+        delete s;
+        SetWindowLongPtrW(hwnd, GWLP_USERDATA, 0);
+        break;
+    case WM_PAINT:
+        Paint(hwnd, *s);
+        return 0;
+    case WM_SETCURSOR:
+        SetCursor(LoadCursorW(nullptr, IDC_HAND));
+        return TRUE;
+    case WM_MOUSEMOVE:
+        if (!s->hot) {
+            s->hot = true;
+            TRACKMOUSEEVENT track{sizeof track, TME_LEAVE, hwnd, 0};
+            TrackMouseEvent(&track);
+            InvalidateRect(hwnd, nullptr, FALSE);
+        }
+        return 0;
+    case WM_MOUSELEAVE:
+        s->hot = false;
+        InvalidateRect(hwnd, nullptr, FALSE);
+        return 0;
+    case WM_LBUTTONDOWN:
+        s->pressed = true;
+        SetCapture(hwnd);
+        InvalidateRect(hwnd, nullptr, FALSE);
+        return 0;
+    case WM_LBUTTONUP:
+        if (s->pressed) {
+            s->pressed = false;
+            ReleaseCapture();
+            InvalidateRect(hwnd, nullptr, FALSE);
+            if (Inside(hwnd, lp)) // a failure to open is ignored
+                ShellExecuteW(nullptr, L"open", s->target.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
+        }
+        return 0;
+    case WM_SETFOCUS:
+    case WM_KILLFOCUS:
+        InvalidateRect(hwnd, nullptr, FALSE);
+        return 0;
+    case WM_GETDLGCODE:
+        return 0; // Enter and Escape stay with the dialog
+    default:
+        break;
+    }
+    return DefWindowProcW(hwnd, msg, wp, lp);
+}
+
+} // namespace
+
+void RegisterHyperLink(HINSTANCE instance)
+{
+    WNDCLASSEXW wc{};
+    wc.cbSize = sizeof wc;
+    wc.lpfnWndProc = Proc;
+    wc.hInstance = instance;
+    wc.lpszClassName = kHyperLinkClass;
+    RegisterClassExW(&wc);
+}
+
+void SetUpHyperLink(HWND link, const std::wstring& text, const std::wstring& target, HFONT font)
+{
+    LinkState* s = StateOf(link);
+    s->target = target;
+    s->font = font;
+    SetWindowTextW(link, text.c_str());
+    const HDC dc = GetDC(link);
+    const HGDIOBJ old = SelectObject(dc, font);
+    SIZE extent{};
+    GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &extent);
+    SelectObject(dc, old);
+    ReleaseDC(link, dc);
+    SetWindowPos(link, nullptr, 0, 0, extent.cx + 1, extent.cy + 1, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+} // namespace zorvane::win32

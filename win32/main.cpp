@@ -1,0 +1,37 @@
+// The program's entry on Windows: the common controls, the window classes,
+// the main window Form1 and the message loop until it closes.
+#include <windows.h>
+#include <commctrl.h>
+
+#include "about_box.h"
+#include "form1_window.h"
+#include "settings_paths_win32.h"
+
+namespace {
+
+zorvane::UtcTime SystemUtcTime()
+{
+    SYSTEMTIME now;
+    GetSystemTime(&now);
+    return {now.wYear, now.wMonth, now.wDayOfWeek, now.wDay, now.wHour, now.wMinute, now.wSecond,
+            now.wMilliseconds};
+}
+
+} // namespace
+
+int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int)
+{
+    INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES | ICC_WIN95_CLASSES};
+    InitCommonControlsEx(&controls);
+    zorvane::win32::Form1Window::Register(instance);
+    zorvane::win32::RegisterAboutBox(instance);
+
+    zorvane::win32::Form1Window form1(instance, {zorvane::RunningProgramSettingsPaths(), SystemUtcTime});
+    form1.Start();
+    MSG msg;
+    while (GetMessageW(&msg, nullptr, 0, 0) > 0) {
+        TranslateMessage(&msg);
+        DispatchMessageW(&msg);
+    }
+    return 0;
+}
