@@ -18,6 +18,7 @@ namespace zorvane::win32 {
 namespace {
 
 constexpr wchar_t kClass[] = L"ZorvaneForm1";
+constexpr wchar_t kClientClass[] = L"ZorvaneForm1Client";
 constexpr UINT_PTR kTimer1 = 1;
 
 DWORD StyleFor(const WindowFrame& frame)
@@ -59,6 +60,16 @@ void Form1Window::Register(HINSTANCE instance)
     wc.hIconSm = wc.hIcon;
     wc.lpszClassName = kClass;
     RegisterClassExW(&wc);
+
+    WNDCLASSEXW client{};
+    client.cbSize = sizeof client;
+    client.style = CS_DBLCLKS;
+    client.lpfnWndProc = ClientProc;
+    client.hInstance = instance;
+    client.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    client.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_SCROLLBAR + 1);
+    client.lpszClassName = kClientClass;
+    RegisterClassExW(&client);
     ClockPanel::Register(instance);
 }
 
@@ -74,8 +85,9 @@ Form1Window::Form1Window(HINSTANCE instance, Form1Environment env)
 Form1Window::~Form1Window()
 {
     if (form_) {
-        replaced_ = form_; // no quit message from here
-        DestroyWindow(form_);
+        const HWND form = form_;
+        form_ = nullptr; // no quit message from here
+        DestroyWindow(form);
     }
     DeleteObject(windowFont_);
 }
@@ -107,18 +119,22 @@ HWND Form1Window::CreateFrame(const WindowFrame& frame, const WindowRect& outer)
 
 void Form1Window::CreateControls()
 {
+    RECT area{};
+    GetClientRect(form_, &area);
+    client_ = CreateWindowExW(WS_EX_CONTROLPARENT, kClientClass, L"", WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, 0, 0,
+                              area.right, area.bottom, form_, nullptr, instance_, this);
     const RECT s = scale_.Rect(kSelPfx);
     selPfx_ = CreateWindowExW(0, L"STATIC", std::wstring(31, L'?').c_str(),
                               WS_CHILD | WS_VISIBLE | SS_CENTER | WS_CLIPSIBLINGS, s.left, s.top, s.right - s.left,
-                              s.bottom - s.top, form_, nullptr, instance_, nullptr);
+                              s.bottom - s.top, client_, nullptr, instance_, nullptr);
     SendMessageW(selPfx_, WM_SETFONT, reinterpret_cast<WPARAM>(windowFont_), FALSE);
-    panel_.Create(form_);
+    panel_.Create(client_);
 
     const RECT l = scale_.Rect(kListBox1);
     list_ = CreateWindowExW(WS_EX_CLIENTEDGE, L"LISTBOX", L"",
                             WS_CHILD | WS_VISIBLE | WS_VSCROLL | WS_TABSTOP | WS_CLIPSIBLINGS | LBS_NOTIFY |
                                 LBS_NOINTEGRALHEIGHT,
-                            l.left, l.top, l.right - l.left, l.bottom - l.top, form_, nullptr, instance_, nullptr);
+                            l.left, l.top, l.right - l.left, l.bottom - l.top, client_, nullptr, instance_, nullptr);
     SendMessageW(list_, WM_SETFONT, reinterpret_cast<WPARAM>(windowFont_), FALSE);
     SendMessageW(list_, LB_SETITEMHEIGHT, 0, scale_(kListRowHeight));
     SendMessageW(list_, LB_INITSTORAGE, kZoneRows, 0);
@@ -267,15 +283,12 @@ void Form1Window::Recreate(const WindowFrame& frame, const WindowRect& outer)
     const HWND focus = GetFocus();
     frame_ = frame;
     form_ = CreateFrame(frame, outer);
-    for (const HWND child : {selPfx_, panel_.hwnd(), list_})
-        SetParent(child, form_);
+    SetParent(client_, form_);
     RECT client{};
     GetClientRect(form_, &client);
-    panel_.Fill(client.right, client.bottom);
+    SetWindowPos(client_, nullptr, 0, 0, client.right, client.bottom, SWP_NOZORDER | SWP_NOACTIVATE);
     AddHints();
-    replaced_ = old;
     DestroyWindow(old);
-    replaced_ = nullptr;
     if (shown_) {
         ShowWindow(form_, SW_SHOWNORMAL);
         SetFocus(focus && IsChild(form_, focus) ? focus : panel_.hwnd());
@@ -324,22 +337,61 @@ LRESULT CALLBACK Form1Window::Proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp)
         SetWindowLongPtrW(hwnd, GWLP_USERDATA,
                           reinterpret_cast<LONG_PTR>(reinterpret_cast<CREATESTRUCTW*>(lp)->lpCreateParams));
     auto* self = reinterpret_cast<Form1Window*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
-    return self ? self->Dispatch(hwnd, msg, wp, lp) : DefWindowProcW(hwnd, msg, wp, lp);
+    if (!self)
+        return DefWindowProcW(hwnd, msg, wp, lp);
+    return self->Guarded([&] { return self->Handle(hwnd, msg, wp, lp); });
+}
+
+LRESULT CALLBACK Form1Window::ClientProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp)
+{
+    if (msg == WM_NCCREATE)
+        SetWindowLongPtrW(hwnd, GWLP_USERDATA,
+                          reinterpret_cast<LONG_PTR>(reinterpret_cast<CREATESTRUCTW*>(lp)->lpCreateParams));
+    auto* self = reinterpret_cast<Form1Window*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+    if (!self)
+        return DefWindowProcW(hwnd, msg, wp, lp);
+    return self->Guarded([&] { return self->HandleClient(hwnd, msg, wp, lp); });
 }
 
 // The application's error handler: an error leaving an event is shown in
 // the error box, and the program goes on with the next event. No exception
 // may cross the window system's frames.
-LRESULT Form1Window::Dispatch(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp)
+template <class F> LRESULT Form1Window::Guarded(F handle)
 {
     try {
-        return Handle(hwnd, msg, wp, lp);
+        return handle();
     } catch (const std::exception& e) {
         ShowError(messages::ErrorBoxText(e.what()));
     } catch (...) {
         ShowError(messages::ErrorBoxText(messages::kUnknownError));
     }
     return 0;
+}
+
+// The controls' window: the list's notifications, the menu and the
+// double-click from every part of the window.
+LRESULT Form1Window::HandleClient(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp)
+{
+    switch (msg) {
+    case WM_CONTEXTMENU:
+        OpenMenu(lp);
+        return 0;
+    case WM_LBUTTONDBLCLK:
+        logic_.lblHourDblClick();
+        return 0;
+    case WM_COMMAND:
+        if (reinterpret_cast<HWND>(lp) == list_ && HIWORD(wp) == LBN_SELCHANGE)
+            logic_.ListBox1Click(static_cast<int>(SendMessageW(list_, LB_GETCURSEL, 0, 0)));
+        return 0;
+    case WM_SIZE:
+        panel_.Fill(LOWORD(lp), HIWORD(lp));
+        return 0;
+    case WM_CTLCOLORSTATIC: // SelPfx on the window's own color
+        SetBkColor(reinterpret_cast<HDC>(wp), GetSysColor(COLOR_SCROLLBAR));
+        return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_SCROLLBAR));
+    default:
+        return DefWindowProcW(hwnd, msg, wp, lp);
+    }
 }
 
 LRESULT Form1Window::Handle(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp)
@@ -354,21 +406,12 @@ LRESULT Form1Window::Handle(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp)
         }
         return 0;
     case WM_SIZE:
-        panel_.Fill(LOWORD(lp), HIWORD(lp));
+        if (client_)
+            SetWindowPos(client_, nullptr, 0, 0, LOWORD(lp), HIWORD(lp), SWP_NOZORDER | SWP_NOACTIVATE);
         return 0;
     case WM_CONTEXTMENU:
         OpenMenu(lp);
         return 0;
-    case WM_LBUTTONDBLCLK:
-        logic_.lblHourDblClick();
-        return 0;
-    case WM_COMMAND:
-        if (reinterpret_cast<HWND>(lp) == list_ && HIWORD(wp) == LBN_SELCHANGE)
-            logic_.ListBox1Click(static_cast<int>(SendMessageW(list_, LB_GETCURSEL, 0, 0)));
-        return 0;
-    case WM_CTLCOLORSTATIC: // SelPfx on the window's own color
-        SetBkColor(reinterpret_cast<HDC>(wp), GetSysColor(COLOR_SCROLLBAR));
-        return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_SCROLLBAR));
     case WM_ACTIVATE:
         // The focus comes back to the control that had it, as in a dialog.
         if (LOWORD(wp) == WA_INACTIVE) {

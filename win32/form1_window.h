@@ -59,8 +59,10 @@ protected:
 
 private:
     static LRESULT CALLBACK Proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
+    static LRESULT CALLBACK ClientProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
     LRESULT Handle(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
-    LRESULT Dispatch(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
+    LRESULT HandleClient(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
+    template <class F> LRESULT Guarded(F handle);
     HWND CreateFrame(const WindowFrame& frame, const WindowRect& outer);
     void CreateControls();
     void AddHints();
@@ -74,6 +76,10 @@ private:
     ClockPanel panel_;
     PopupMenu menu_;
     HWND form_ = nullptr;
+    // The controls live in a window of their own filling the client area,
+    // which moves to each re-created frame: a list box reports to the
+    // parent it was created in, so that parent must stay.
+    HWND client_ = nullptr;
     HWND list_ = nullptr;
     HWND selPfx_ = nullptr;
     HWND hint_ = nullptr;
@@ -81,7 +87,6 @@ private:
     HICON icon_ = nullptr;
     WindowFrame frame_{false, true}; // the design: no border, on top
     bool shown_ = false;
-    HWND replaced_ = nullptr;    // the window being re-created, while it is
     HWND focus_ = nullptr;       // the control that had the focus when the window went inactive
     std::array<COLORREF, 16> customColors_{}; // the color dialog's, for the run
 };
