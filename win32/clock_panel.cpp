@@ -1,5 +1,6 @@
 #include "clock_panel.h"
 
+#include "control_ids.h"
 #include "system_colors.h"
 
 namespace zorvane::win32 {
@@ -9,6 +10,7 @@ namespace {
 constexpr wchar_t kClass[] = L"ZorvanePanel";
 constexpr std::array<Control, 4> kLabels{Control::lblHour, Control::lblMin, Control::lblSec, Control::lblQTH};
 constexpr std::array<DesignRect, 4> kLabelPlaces{kLblHour, kLblMin, kLblSec, kLblQth};
+constexpr std::array<int, 4> kLabelIds{kIdLblHour, kIdLblMin, kIdLblSec, kIdLblQth};
 
 int IndexOf(Control control)
 {
@@ -62,7 +64,8 @@ void ClockPanel::Create(HWND parent)
 {
     const RECT r = scale_.Rect(kPanel1);
     panel_ = CreateWindowExW(WS_EX_CLIENTEDGE, kClass, L"", WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN | WS_CLIPSIBLINGS,
-                             r.left, r.top, r.right - r.left, r.bottom - r.top, parent, nullptr, instance_, this);
+                             r.left, r.top, r.right - r.left, r.bottom - r.top, parent,
+                             reinterpret_cast<HMENU>(static_cast<INT_PTR>(kIdPanel1)), instance_, this);
     static constexpr std::array<const wchar_t*, 4> kDesignTexts{L"20:", L"20:", L"20", L""};
     for (std::size_t i = 0; i < kLabels.size(); ++i) {
         const RECT p = scale_.Rect(kLabelPlaces[i]);
@@ -71,7 +74,7 @@ void ClockPanel::Create(HWND parent)
         // reaches the panel as STN_DBLCLK.
         labels_[i].hwnd = CreateWindowExW(0, L"STATIC", kDesignTexts[i], WS_CHILD | WS_VISIBLE | SS_CENTER | SS_NOTIFY,
                                           p.left, p.top, p.right - p.left, p.bottom - p.top, panel_,
-                                          reinterpret_cast<HMENU>(static_cast<INT_PTR>(i + 1)), instance_, nullptr);
+                                          reinterpret_cast<HMENU>(static_cast<INT_PTR>(kLabelIds[i])), instance_, nullptr);
         const bool digit = kLabels[i] != Control::lblQTH;
         SendMessageW(labels_[i].hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(digit ? digitFont_ : windowFont_), FALSE);
         labels_[i].color = color_;

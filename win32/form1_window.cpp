@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "about_box.h"
+#include "control_ids.h"
 #include "messages.h"
 #include "resource.h"
 #include "system_colors.h"
@@ -32,6 +33,11 @@ DWORD StyleFor(const WindowFrame& frame)
 DWORD ExStyleFor(const WindowFrame& frame)
 {
     return WS_EX_APPWINDOW | (frame.onTop ? WS_EX_TOPMOST : 0);
+}
+
+HMENU ControlId(int id)
+{
+    return reinterpret_cast<HMENU>(static_cast<INT_PTR>(id));
 }
 
 WindowRect FromRect(const RECT& r)
@@ -126,7 +132,7 @@ void Form1Window::CreateControls()
     const RECT s = scale_.Rect(kSelPfx);
     selPfx_ = CreateWindowExW(0, L"STATIC", std::wstring(31, L'?').c_str(),
                               WS_CHILD | WS_VISIBLE | SS_CENTER | WS_CLIPSIBLINGS, s.left, s.top, s.right - s.left,
-                              s.bottom - s.top, client_, nullptr, instance_, nullptr);
+                              s.bottom - s.top, client_, ControlId(kIdSelPfx), instance_, nullptr);
     SendMessageW(selPfx_, WM_SETFONT, reinterpret_cast<WPARAM>(windowFont_), FALSE);
     panel_.Create(client_);
 
@@ -134,7 +140,8 @@ void Form1Window::CreateControls()
     list_ = CreateWindowExW(WS_EX_CLIENTEDGE, L"LISTBOX", L"",
                             WS_CHILD | WS_VISIBLE | WS_VSCROLL | WS_TABSTOP | WS_CLIPSIBLINGS | LBS_NOTIFY |
                                 LBS_NOINTEGRALHEIGHT,
-                            l.left, l.top, l.right - l.left, l.bottom - l.top, client_, nullptr, instance_, nullptr);
+                            l.left, l.top, l.right - l.left, l.bottom - l.top, client_, ControlId(kIdListBox1),
+                            instance_, nullptr);
     SendMessageW(list_, WM_SETFONT, reinterpret_cast<WPARAM>(windowFont_), FALSE);
     SendMessageW(list_, LB_SETITEMHEIGHT, 0, scale_(kListRowHeight));
     SendMessageW(list_, LB_INITSTORAGE, kZoneRows, 0);

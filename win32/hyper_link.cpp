@@ -123,13 +123,14 @@ void SetUpHyperLink(HWND link, const std::wstring& text, const std::wstring& tar
     s->target = target;
     s->font = font;
     SetWindowTextW(link, text.c_str());
+    // Measured exactly as it is drawn.
     const HDC dc = GetDC(link);
     const HGDIOBJ old = SelectObject(dc, font);
-    SIZE extent{};
-    GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &extent);
+    RECT extent{};
+    DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &extent, DT_CALCRECT | DT_SINGLELINE | DT_NOPREFIX);
     SelectObject(dc, old);
     ReleaseDC(link, dc);
-    SetWindowPos(link, nullptr, 0, 0, extent.cx + 1, extent.cy + 1, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    SetWindowPos(link, nullptr, 0, 0, extent.right + 1, extent.bottom + 1, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 } // namespace zorvane::win32

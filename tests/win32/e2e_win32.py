@@ -1,0 +1,359 @@
+#!/usr/bin/env python3
+"""End-to-end tests of the Windows program under Wine: the real zorvane.exe
+beside a settings file, on the private X display that scripts/test-windows.sh
+starts (with openbox), driven with xdotool and wmctrl as a user would, and
+read through the Windows API by win32_probe.exe.
+
+    e2e_win32.py EXE PROBE [session|hostile]
+
+Every wait is for a condition, with a deadline; none sleeps a fixed time.
+"""
+import math
+import os
+import random
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+import unittest
+
+EXE = PROBE = None
+START_S = 60        # Wine starts a program in a second or two; a 50 MB file takes longer
+CHANGE_S = 10       # a reaction to one input
+TABLE = (b"[TimeZoneTable]\r\nTotal=3\r\n0=+05 50 India\r\n1=-03 50 Newfoundland\r\n"
+         b"2=+09 75 Eucla\r\n")
+OFFSETS = {"India": 5.5, "Newfoundland": -3.5, "Eucla": 9.75}
+
+
+def local_clock(hour, minute, offset):
+    """The clock's arithmetic for offsets that are exact in binary."""
+    h = math.trunc(offset)
+    d = math.trunc((offset - h) * 60)
+    m = minute + d
+    if d:
+        if m > 59:
+            m, h = m - 60, h + 1
+        if m < 0:
+            m, h = m + 60, h - 1
+    hh = h + hour
+    hh = hh - 24 if hh > 23 else hh + 24 if hh < 0 else hh
+    return "%02d:" % hh, "%02d:" % m
+
+
+def run(args, **kw):
+    return subprocess.run(args, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, timeout=60, **kw)
+
+
+def probe(*args):
+    out = run(["wine", PROBE, *args]).stdout.decode("utf-8", "replace")
+    return dict(line.split("=", 1) for line in out.splitlines() if "=" in line)
+
+
+def rect(text):
+    return [int(v) for v in text.split()]
+
+
+def wait_for(what, condition, timeout):
+    deadline = time.monotonic() + timeout
+    while True:
+        value = condition()
+        if value:
+            return value
+        if time.monotonic() > deadline:
+            raise AssertionError("timed out waiting for " + what)
+        time.sleep(0.1)  # polling interval, not a wait for the program
+
+
+class Clock:
+    """One run of the program in a folder of its own."""
+
+    def __init__(self, ini):
+        self.folder = tempfile.mkdtemp(prefix="zorvane-e2e-")
+        shutil.copy(EXE, os.path.join(self.folder, "zorvane.exe"))
+        self.ini_path = os.path.join(self.folder, "zorvane.INI")
+        self.before = ini
+        if ini is not None:
+            with open(self.ini_path, "wb") as f:
+                f.write(ini)
+        self.process = subprocess.Popen(["wine", "zorvane.exe"], cwd=self.folder,
+                                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+
+    def face(self):
+        return probe("face")
+
+    def wait_face(self, what, condition, timeout=CHANGE_S):
+        def check():
+            f = self.face()
+            return f if f.get("window") == "found" and condition(f) else None
+        return wait_for(what, check, timeout)
+
+    def center(self, name, face):
+        left, top, width, height = rect(face[name + ".rect"])
+        return left + width // 2, top + height // 2
+
+    def xdo(self, *args):
+        run(["xdotool", *[str(a) for a in args]])
+
+    def open_menu(self):
+        face = self.wait_face("the clock to be active", lambda f: f["active"] == "1")
+        x, y = self.center("Panel1", face)
+        self.xdo("mousemove", x, y, "click", 3)
+        self.wait_face("the context menu", lambda f: f["menu"] == "1")
+
+    def choose(self, *keys):
+        self.open_menu()
+        for key in keys:
+            self.xdo("key", key)
+
+    def close_from_window_manager(self):
+        run(["wmctrl", "-F", "-c", "Zorvane"])
+        return self.wait_exit()
+
+    def wait_exit(self, timeout=30):
+        try:
+            return self.process.wait(timeout)
+        except subprocess.TimeoutExpired:
+            raise AssertionError("the program did not end")
+
+    def ini(self):
+        with open(self.ini_path, "rb") as f:
+            return f.read()
+
+    def kept_but_the_eight_values(self):
+        before = os.path.join(self.folder, "before.INI")
+        with open(before, "wb") as f:
+            f.write(self.before or b"")
+        return probe("closed", before, self.ini_path).get("closed")
+
+    def end(self):
+        if self.process.poll() is None:
+            self.process.kill()
+            self.process.wait()
+        shutil.rmtree(self.folder, ignore_errors=True)
+
+
+def shows_time_of(face, zone):
+    """Hour and minute are the zone's for the UTC time the probe read, or
+    for the second before (the face may not have ticked yet)."""
+    hour, minute, second = (int(v) for v in face["utc"].split())
+    now = hour * 3600 + minute * 60 + second
+    for t in (now, now - 1):
+        t %= 86400
+        if (face["lblHour"], face["lblMin"]) == local_clock(t // 3600, t // 60 % 60, OFFSETS[zone]):
+            return True
+    return False
+
+
+def value_of(ini, section, key):
+    current = None
+    for line in ini.decode("latin-1").splitlines():
+        line = line.strip()
+        if line.startswith("["):
+            current = line[1:line.rfind("]")].strip().lower()
+        elif current == section.lower() and "=" in line and line.split("=", 1)[0].strip().lower() == key.lower():
+            return line.split("=", 1)[1].strip()
+    return None
+
+
+class Session(unittest.TestCase):
+    """A user's session with the clock, start to close."""
+
+    def setUp(self):
+        self.clocks = []
+
+    def tearDown(self):
+        for c in self.clocks:
+            c.end()
+
+    def start(self, ini):
+        clock = Clock(ini)
+        self.clocks.append(clock)
+        return clock
+
+    def test_a_day_with_the_clock(self):
+        ini = (b"; my clock\r\n[Settings]\r\nTop = 120 \r\nLeft=140\r\nTitleBar=1\r\n\r\n" + TABLE +
+               b"; the end\r\n")
+        clock = self.start(ini)
+        face = clock.wait_face("the window", lambda f: f["visible"] == "1", START_S)
+        self.assertEqual(rect(face["outer"])[:2], [140, 120], "the saved place")
+        self.assertEqual(rect(face["outer"])[3], 95, "the outer height with the title bar at 96 dpi")
+        self.assertEqual(face["titlebar"], "1")
+        self.assertEqual(face["lblQTH"], "India")
+        self.assertEqual(face["rows"], "450")
+        self.assertEqual((face["row.0"], face["row.1"], face["row.2"]), ("India", "Newfoundland", "Eucla"))
+        self.assertEqual(face["selected"], "-1")
+        self.assertTrue(shows_time_of(clock.wait_face("a tick", lambda f: shows_time_of(f, "India")), "India"))
+
+        clock.choose("z")
+        face = clock.wait_face("the list open", lambda f: f["client"] == "200 325")
+        self.assertEqual(face["SelPfx"], "India")
+        left, top, width, _ = rect(face["ListBox1.rect"])
+        row_height = int(face["rowHeight"])
+        clock.xdo("mousemove", left + width // 3, top + 2 + row_height * 2 + row_height // 2, "click", 1)
+        face = clock.wait_face("Eucla chosen", lambda f: f["lblQTH"] == "Eucla" and f["client"] == "200 70")
+        clock.wait_face("Eucla's time", lambda f: shows_time_of(f, "Eucla"), 3)
+
+        x, y = clock.center("Panel1", face)
+        clock.xdo("mousemove", x, y, "click", "--repeat", 2, "--delay", 80, 1)
+        face = clock.wait_face("the title bar gone", lambda f: f["titlebar"] == "0")
+        self.assertEqual(rect(face["outer"])[1:2] + rect(face["outer"])[3:], [120, 70], "kept place, clock height")
+
+        clock.choose("o")
+        clock.wait_face("stays on top", lambda f: f["ontop"] == "1")
+        clock.choose("a", "r")  # Appearance, Raised
+        clock.choose("i")
+        about = wait_for("the About window", lambda: (lambda a: a if a.get("window") == "found" else None)(
+            probe("about")), CHANGE_S)
+        self.assertEqual(about["owned"], "1", "above the clock, owned by it")
+        self.assertEqual(about["focus"], "2", "the focus on OK")
+        texts = [v for k, v in about.items() if k.endswith(".text")]
+        self.assertIn("Zorvane", texts)
+        self.assertIn("https://www.example.org/zorvane", texts)
+        clock.xdo("key", "Escape")
+        wait_for("the About window closed", lambda: probe("about").get("window") == "none", CHANGE_S)
+
+        self.assertEqual(clock.close_from_window_manager(), 0)
+        after = clock.ini()
+        self.assertEqual(clock.kept_but_the_eight_values(), "kept")
+        expected = {("Settings", "Top"): "120", ("Settings", "Left"): "140", ("Settings", "OnTop"): "1",
+                    ("Settings", "TitleBar"): "0", ("Settings", "Appearance"): "3", ("Timezone", "Area"): "2",
+                    ("Colors", "Background"): "16776960", ("Colors", "Text"): "0"}
+        for (section, key), value in expected.items():
+            self.assertEqual(value_of(after, section, key), value, section + "/" + key)
+        self.assertIn(TABLE + b"; the end\r\n", after, "the zone table byte for byte")
+
+    def test_a_move_by_the_title_bar_is_kept(self):
+        clock = self.start(b"[Settings]\r\nTop=200\r\nLeft=300\r\n" + TABLE)
+        face = clock.wait_face("the clock to be active", lambda f: f["active"] == "1", START_S)
+        left, top, width, _ = rect(face["outer"])
+        x, y = left + width // 3, top + 8  # on the caption
+        clock.xdo("mousemove", x, y, "mousedown", 1)
+        clock.xdo("mousemove", x + 60, y + 40)
+        clock.xdo("mousemove", x + 90, y + 70)
+        clock.xdo("mouseup", 1)
+        clock.wait_face("the window moved", lambda f: rect(f["outer"])[:2] == [left + 90, top + 70])
+        self.assertEqual(clock.close_from_window_manager(), 0)
+        after = clock.ini()
+        self.assertEqual((value_of(after, "Settings", "Left"), value_of(after, "Settings", "Top")),
+                         (str(left + 90), str(top + 70)))
+        self.assertEqual(clock.kept_but_the_eight_values(), "kept")
+
+    def test_no_settings_file(self):
+        clock = self.start(None)
+        face = clock.wait_face("the window", lambda f: f["visible"] == "1", START_S)
+        self.assertEqual(rect(face["outer"]), [20, 20, 200, 95])
+        self.assertEqual((face["titlebar"], face["ontop"], face["lblQTH"]), ("1", "0", ""))
+        self.assertEqual(clock.close_from_window_manager(), 0)
+        self.assertEqual(clock.ini(), b"[Settings]\r\nTop=20\r\nLeft=20\r\nOnTop=0\r\nTitleBar=1\r\nAppearance=0\r\n"
+                                      b"[Timezone]\r\nArea=0\r\n[Colors]\r\nBackground=16776960\r\nText=0\r\n")
+
+    def test_120_dpi(self):
+        set_dpi(120)
+        try:
+            clock = self.start(b"[Settings]\r\nTitleBar=0\r\n" + TABLE)
+            face = clock.wait_face("the window", lambda f: f["visible"] == "1", START_S)
+            self.assertEqual(face["dpi"], "120")
+            self.assertEqual(face["client"], "250 80", "SizeExtra 5: the clock's client area")
+            clock.choose("z")
+            clock.wait_face("the list open", lambda f: f["client"] == "300 425")
+            x, y = clock.center("Panel1", clock.face())
+            clock.xdo("mousemove", x, 40 + rect(clock.face()["outer"])[1], "click", "--repeat", 2, "--delay", 80, 1)
+            face = clock.wait_face("the title bar back", lambda f: f["titlebar"] == "1")
+            self.assertEqual(rect(face["outer"])[2:], [300, 110], "the list's width, the title bar's height")
+            self.assertEqual(clock.close_from_window_manager(), 0)
+        finally:
+            set_dpi(96)
+
+
+def set_dpi(dpi):
+    run(["wine", "reg", "add", r"HKCU\Control Panel\Desktop", "/v", "LogPixels", "/t", "REG_DWORD", "/d",
+         str(dpi), "/f"])
+    run(["wineserver", "-w"])
+
+
+def garbage(size, seed):
+    r = random.Random(seed)
+    return bytes(r.randrange(256) for _ in range(size))
+
+
+def many_zones(total):
+    return b"[TimeZoneTable]\nTotal=" + total + b"\n" + b"".join(
+        b"%d=+01 00 Zone %d\n" % (i, i) for i in range(460))
+
+
+def big_file(size):
+    line = b"; a long diary of zones and times, kept by hand over the years\r\n"
+    head = TABLE + b"[Notes]\r\n"
+    return head + line * ((size - len(head)) // len(line) + 1)
+
+
+HOSTILE = [
+    ("empty", b"", False),
+    ("binary garbage", garbage(4096, 7), False),
+    ("NUL in names and values",
+     b"[Settings]\nTop=4\x000\n[TimeZoneTable]\nTotal=2\n0=+01 00 Na\x00me\n1=+02\x00 00 X\n[Sett\x00ings]\nLeft=9\n",
+     False),
+    ("50 MB", big_file(50 << 20), False),
+    ("1 MB single line", b"[Settings]\nTop=" + b"7" * (1 << 20) + b"\n" + TABLE, False),
+    ("Total max", many_zones(b"2147483647"), True),
+    ("Total -1", many_zones(b"-1"), False),
+    ("Total abc", many_zones(b"abc"), False),
+    ("300-character names", b"[Timezone]\nArea=0\n[TimeZoneTable]\nTotal=1\n0=+01 00 " + b"N" * 300 + b"\n", False),
+    ("markup and controls", b"[Timezone]\nArea=0\n[TimeZoneTable]\nTotal=2\n0=+01 00 <b>bold</b><img src=x> "
+     b"\x07\x1b[31m\n1=+01 00 <script>x</script>\t\x01\n", False),
+    ("invalid UTF-8", b"[Timezone]\nArea=0\n[TimeZoneTable]\nTotal=1\n0=+01 00 \xC3\x28 \xFF\xFE \xE2\x82\n", False),
+    ("UTF-8 mark", b"\xEF\xBB\xBF" + TABLE + b"[Settings]\r\nTop=50\r\n", False),
+    ("UTF-16", "\ufeff[Settings]\r\nTop=50\r\n[TimeZoneTable]\r\nTotal=1\r\n0=+03 00 \u041c\u043e\u0441\u043a\u0432\u0430\r\n"
+     .encode("utf-16-le"), False),
+    ("CRLF and LF mixed", b"[Settings]\r\nTop=50\nLeft=60\r\n\n[Colors]\nText=255\r\n" + TABLE, False),
+    ("duplicates", b"[Settings]\nTop=50\nTop=70\n[settings]\nLeft=3\n[Timezone]\nArea=1\n[TIMEZONE]\nArea=2\n" + TABLE,
+     False),
+    ("Area -1", b"[Timezone]\nArea=-1\n" + TABLE, False),
+    ("Area 450", b"[Timezone]\nArea=450\n" + TABLE, False),
+    ("Area 451", b"[Timezone]\nArea=451\n" + TABLE, False),
+    ("Area max", b"[Timezone]\nArea=2147483647\n" + TABLE, False),
+    ("colors out of range", b"[Colors]\nBackground=0x7FFFFFFF\nText=-1\n" + TABLE, False),
+    ("far off screen", b"[Settings]\nTop=100000\nLeft=-100000\n" + TABLE, False),
+    ("Appearance 261", b"[Settings]\nAppearance=261\n" + TABLE, False),
+]
+
+
+class Hostile(unittest.TestCase):
+    """Hostile settings files: no crash, no hang, the window on screen and
+    ticking, and at the close the file kept but for the eight values."""
+
+    def test_hostile_files(self):
+        for name, ini, error_box in HOSTILE:
+            with self.subTest(name):
+                clock = Clock(ini)
+                try:
+                    self.run_one(clock, error_box)
+                finally:
+                    clock.end()
+
+    def run_one(self, clock, error_box):
+        if error_box:
+            box = wait_for("the error box", lambda: (lambda b: b if b.get("window") == "found" else None)(
+                probe("box")), START_S)
+            self.assertIn("Der Index der Liste \u00fcberschreitet das Maximum (450)",
+                          [v for k, v in box.items() if k.endswith(".text")])
+            ok = [k[len("child."):-len(".class")] for k, v in box.items() if v == "Button"]
+            x, y, w, h = rect(box["child." + ok[0] + ".rect"])
+            clock.xdo("mousemove", x + w // 2, y + h // 2, "click", 1)
+        face = clock.wait_face("the window", lambda f: f["visible"] == "1", START_S)
+        left, top, width, height = rect(face["outer"])
+        sw, sh = rect(face["screen"])
+        self.assertTrue(left < sw and top < sh and left + width > 0 and top + height > 0, "on the screen")
+        first = face["lblSec"]
+        clock.wait_face("a tick", lambda f: f["lblSec"] != first, 5)
+        self.assertEqual(clock.close_from_window_manager(), 0)
+        self.assertEqual(clock.kept_but_the_eight_values(), "kept")
+
+
+if __name__ == "__main__":
+    EXE, PROBE = os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2])
+    which = sys.argv[3] if len(sys.argv) > 3 else "session"
+    suite = unittest.defaultTestLoader.loadTestsFromTestCase(Session if which == "session" else Hostile)
+    result = unittest.TextTestRunner(verbosity=2).run(suite)
+    sys.exit(0 if result.wasSuccessful() else 1)

@@ -1,0 +1,14 @@
+#pragma once
+// The control identifiers of the main window's controls, by which a test
+// driver in another process finds them.
+namespace zorvane::win32 {
+
+inline constexpr int kIdLblHour = 1;
+inline constexpr int kIdLblMin = 2;
+inline constexpr int kIdLblSec = 3;
+inline constexpr int kIdLblQth = 4;
+inline constexpr int kIdSelPfx = 10;
+inline constexpr int kIdListBox1 = 11;
+inline constexpr int kIdPanel1 = 12;
+
+} // namespace zorvane::win32
