@@ -27,7 +27,7 @@ build() {
 
 # The Windows build (scripts/build-windows.sh, scripts/test-windows.sh).
 WINDOWS_BUILD_PACKAGES=(cmake make g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 googletest icoutils python3)
-WINDOWS_TEST_PACKAGES=(wine wine64 xvfb xauth openbox xdotool x11-utils)
+WINDOWS_TEST_PACKAGES=(wine wine64 xvfb xauth openbox xdotool x11-utils wmctrl)
 WINDOWS_BUILD="$ROOT/build-windows"
 
 build_windows() {

@@ -186,7 +186,8 @@ TEST(WindowCommands, CancelOrFailureChangesNothing)
     EXPECT_EQ(fx.view.notices, notices);
     EXPECT_TRUE(fx.view.errors.empty());
     fx.form().Closing();
-    EXPECT_NE(fx.ReadIni().find("Background=16776960\nText=0\n"), std::string::npos);
+    const std::string eol = kNewFilesUseCrLf ? "\r\n" : "\n"; // a new file takes the platform's line ending
+    EXPECT_NE(fx.ReadIni().find("Background=16776960" + eol + "Text=0" + eol), std::string::npos);
 }
 
 TEST(WindowCommands, InfoAndExitAskTheView)

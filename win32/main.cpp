@@ -9,7 +9,8 @@
 
 namespace {
 
-zorvane::UtcTime SystemUtcTime()
+// The UTC time as Windows gives it.
+zorvane::UtcTime GetSystemTimeAsUtc()
 {
     SYSTEMTIME now;
     GetSystemTime(&now);
@@ -26,7 +27,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int)
     zorvane::win32::Form1Window::Register(instance);
     zorvane::win32::RegisterAboutBox(instance);
 
-    zorvane::win32::Form1Window form1(instance, {zorvane::RunningProgramSettingsPaths(), SystemUtcTime});
+    zorvane::win32::Form1Window form1(instance, {zorvane::RunningProgramSettingsPaths(), GetSystemTimeAsUtc});
     form1.Start();
     MSG msg;
     while (GetMessageW(&msg, nullptr, 0, 0) > 0) {

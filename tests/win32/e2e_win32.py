@@ -352,6 +352,9 @@ class Hostile(unittest.TestCase):
 
 
 if __name__ == "__main__":
+    for needed in ("DISPLAY", "WINEPREFIX"):
+        if not os.environ.get(needed):
+            sys.exit(needed + " is not set: run the Windows tests through scripts/test-windows.sh")
     EXE, PROBE = os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2])
     which = sys.argv[3] if len(sys.argv) > 3 else "session"
     suite = unittest.defaultTestLoader.loadTestsFromTestCase(Session if which == "session" else Hostile)
