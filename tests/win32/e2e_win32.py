@@ -106,6 +106,14 @@ class Clock:
         for key in keys:
             self.xdo("key", key)
 
+    def click(self, window, name, *how):
+        left, top, width, height = rect(window[name + ".rect"])
+        self.xdo("mousemove", left + width // 2, top + height // 2, "click", *how, 1)
+
+    def wait_dialog(self, caption="Color"):
+        return wait_for("the %s dialog" % caption, lambda: (lambda d: d if d.get("window") == "found" else None)(
+            probe("dialog", caption)), CHANGE_S)
+
     def close_from_window_manager(self):
         run(["wmctrl", "-F", "-c", "Zorvane"])
         return self.wait_exit()
@@ -213,12 +221,31 @@ class Session(unittest.TestCase):
         clock.xdo("key", "Escape")
         wait_for("the About window closed", lambda: probe("about").get("window") == "none", CHANGE_S)
 
+        clock.choose("c", "t")  # Color, Text: cancelled, nothing changes
+        dialog = clock.wait_dialog()
+        self.assertEqual(dialog["owned"], "1", "above the clock, owned by it")
+        self.assertEqual([dialog["child.%d.text" % i] for i in (706, 707, 708)], ["0", "0", "0"],
+                         "the current text color preselected: black")
+        clock.xdo("key", "Escape")
+        wait_for("the color dialog closed", lambda: probe("dialog", "Color").get("window") == "none", CHANGE_S)
+        clock.choose("c", "b")  # Color, Background: red
+        clock.click(clock.wait_dialog(), "child.719")  # define custom colors: the red, green and blue fields
+        dialog = wait_for("the color fields", lambda: (lambda d: d if d.get("window") == "found" and rect(
+            d["child.706.rect"])[0] < sum(rect(d["outer"])[::2]) else None)(probe("dialog", "Color")), CHANGE_S)
+        for field, value in (("706", "255"), ("707", "0"), ("708", "0")):
+            clock.click(dialog, "child." + field, "--repeat", 2, "--delay", 60)
+            clock.xdo("type", "--delay", 30, value)
+        wait_for("red in the fields", lambda: [probe("dialog", "Color").get("child.%d.text" % i)
+                                               for i in (706, 707, 708)] == ["255", "0", "0"], CHANGE_S)
+        clock.click(dialog, "child.1")  # OK
+        wait_for("the color dialog closed", lambda: probe("dialog", "Color").get("window") == "none", CHANGE_S)
+
         self.assertEqual(clock.close_from_window_manager(), 0)
         after = clock.ini()
         self.assertEqual(clock.kept_but_the_eight_values(), "kept")
         expected = {("Settings", "Top"): "120", ("Settings", "Left"): "140", ("Settings", "OnTop"): "1",
                     ("Settings", "TitleBar"): "0", ("Settings", "Appearance"): "3", ("Timezone", "Area"): "2",
-                    ("Colors", "Background"): "16776960", ("Colors", "Text"): "0"}
+                    ("Colors", "Background"): "255", ("Colors", "Text"): "0"}
         for (section, key), value in expected.items():
             self.assertEqual(value_of(after, section, key), value, section + "/" + key)
         self.assertIn(TABLE + b"; the end\r\n", after, "the zone table byte for byte")
@@ -247,6 +274,21 @@ class Session(unittest.TestCase):
         self.assertEqual(clock.close_from_window_manager(), 0)
         self.assertEqual(clock.ini(), b"[Settings]\r\nTop=20\r\nLeft=20\r\nOnTop=0\r\nTitleBar=1\r\nAppearance=0\r\n"
                                       b"[Timezone]\r\nArea=0\r\n[Colors]\r\nBackground=16776960\r\nText=0\r\n")
+
+    def test_a_failed_save_is_shown_and_keeps_the_file(self):
+        ini = b"[Settings]\r\nTop=30\r\n" + TABLE
+        clock = self.start(ini)
+        os.chmod(clock.ini_path, 0o444)  # Wine shows the file as read-only
+        clock.wait_face("the window", lambda f: f["visible"] == "1", START_S)
+        run(["wmctrl", "-F", "-c", "Zorvane"])
+        box = wait_for("the error box", lambda: (lambda b: b if b.get("window") == "found" else None)(
+            probe("box")), CHANGE_S)
+        path = "Z:" + clock.ini_path.replace("/", "\\")
+        self.assertIn("nach %s kann nicht geschrieben werden." % path,
+                      [v for k, v in box.items() if k.endswith(".text")])
+        clock.click(box, "child.1")  # OK
+        self.assertEqual(clock.wait_exit(), 0)
+        self.assertEqual(clock.ini(), ini)
 
     def test_120_dpi(self):
         set_dpi(120)
@@ -338,9 +380,7 @@ class Hostile(unittest.TestCase):
                 probe("box")), START_S)
             self.assertIn("Der Index der Liste \u00fcberschreitet das Maximum (450)",
                           [v for k, v in box.items() if k.endswith(".text")])
-            ok = [k[len("child."):-len(".class")] for k, v in box.items() if v == "Button"]
-            x, y, w, h = rect(box["child." + ok[0] + ".rect"])
-            clock.xdo("mousemove", x + w // 2, y + h // 2, "click", 1)
+            clock.click(box, "child.1")  # OK
         face = clock.wait_face("the window", lambda f: f["visible"] == "1", START_S)
         left, top, width, height = rect(face["outer"])
         sw, sh = rect(face["screen"])

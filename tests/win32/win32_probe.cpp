@@ -6,6 +6,7 @@
 //   win32_probe face          the main window and its controls
 //   win32_probe about         the About window
 //   win32_probe box           an open message box of the program
+//   win32_probe dialog TITLE  another dialog of the program, by its caption
 //   win32_probe closed A B    whether B is A with only the eight values written
 #include <windows.h>
 
@@ -216,8 +217,10 @@ int main(int argc, char** argv)
         return Owned(L"About Zorvane");
     if (command == "box")
         return Owned(L"Zorvane");
+    if (command == "dialog" && argc == 3)
+        return Owned(Widen(argv[2]).c_str());
     if (command == "closed" && argc == 4)
         return Closed(argv[2], argv[3]);
-    std::fputs("usage: win32_probe face | about | box | closed BEFORE AFTER\n", stderr);
+    std::fputs("usage: win32_probe face | about | box | dialog TITLE | closed BEFORE AFTER\n", stderr);
     return 2;
 }
