@@ -224,6 +224,7 @@ LRESULT CALLBACK ClockPanel::Proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp)
 
 LRESULT ClockPanel::Handle(UINT msg, WPARAM wp, LPARAM lp)
 {
+    const HWND hwnd = panel_;
     switch (msg) {
     case WM_PAINT:
         Paint();
@@ -253,7 +254,7 @@ LRESULT ClockPanel::Handle(UINT msg, WPARAM wp, LPARAM lp)
     default:
         break;
     }
-    return DefWindowProcW(panel_, msg, wp, lp);
+    return DefWindowProcW(hwnd, msg, wp, lp);
 }
 
 } // namespace zorvane::win32

@@ -7,7 +7,6 @@
 #include <windows.h>
 
 #include <array>
-#include <memory>
 
 #include "clock_panel.h"
 #include "design.h"
