@@ -111,7 +111,7 @@ void PaintPanel(HWND dialog, const AboutBox& box)
     PAINTSTRUCT ps;
     const HDC dc = BeginPaint(dialog, &ps);
     RECT r = box.scale.Rect(kAboutPanel);
-    DrawEdge(dc, &r, BDR_SUNKENINNER, BF_RECT);
+    DrawEdge(dc, &r, BDR_SUNKENOUTER, BF_RECT); // shadow at the top left, highlight at the bottom right
     InflateRect(&r, -1, -1);
     DrawEdge(dc, &r, BDR_RAISEDINNER, BF_RECT);
     InflateRect(&r, -1, -1);

@@ -22,10 +22,12 @@ int IndexOf(Control control)
 
 // One one-pixel ring: a raised ring has its left and top sides in the
 // button-highlight color and its right and bottom sides in the
-// button-shadow color, a lowered ring the reverse.
+// button-shadow color, a lowered ring the reverse. Those are DrawEdge's
+// raised inner and sunken outer edges (its other two use the dark shadow
+// and the light colors).
 void Ring(HDC dc, RECT& r, Bevel bevel)
 {
-    DrawEdge(dc, &r, bevel == Bevel::Raised ? BDR_RAISEDINNER : BDR_SUNKENINNER, BF_RECT);
+    DrawEdge(dc, &r, bevel == Bevel::Raised ? BDR_RAISEDINNER : BDR_SUNKENOUTER, BF_RECT);
     InflateRect(&r, -1, -1);
 }
 

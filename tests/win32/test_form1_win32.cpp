@@ -1,0 +1,126 @@
+// The Win32 view with its real controls, in this process: the context
+// menu's check and radio marks follow the state, the panel draws its rings
+// in the system's colors, and a re-created frame keeps the stacking.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <memory>
+
+#include "form1_window.h"
+#include "settings_paths.h"
+#include "win32_files.h"
+
+using namespace zorvane;
+using namespace zorvane::win32;
+using zorvane::testing::TempFolder;
+using zorvane::testing::WriteBytes;
+
+namespace {
+
+// Runs what is queued, so windows have painted; waits for nothing.
+void Pump()
+{
+    MSG msg;
+    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+        TranslateMessage(&msg);
+        DispatchMessageW(&msg);
+    }
+}
+
+struct Clock {
+    explicit Clock(const std::string& ini)
+    {
+        static const bool registered = [] {
+            Form1Window::Register(GetModuleHandleW(nullptr));
+            return true;
+        }();
+        (void)registered;
+        WriteBytes(dir.Path("zorvane.INI"), ini);
+        const std::string path = dir.Utf8("zorvane.INI");
+        window = std::make_unique<Form1Window>(GetModuleHandleW(nullptr),
+                                               Form1Environment{{path, path}, [] { return UtcTime{}; }});
+        window->Start();
+        Pump();
+    }
+    TempFolder dir;
+    std::unique_ptr<Form1Window> window;
+
+    bool Checked(MenuItem item) const { return window->menu().Checked(item); }
+    bool OnTop() const { return (GetWindowLongPtrW(window->hwnd(), GWL_EXSTYLE) & WS_EX_TOPMOST) != 0; }
+};
+
+} // namespace
+
+TEST(Form1Win32, MenuMarksFollowTheState)
+{
+    Clock clock("[Settings]\r\nOnTop=1\r\nTitleBar=0\r\nAppearance=2\r\n");
+    EXPECT_TRUE(clock.Checked(MenuItem::OnTop1));
+    EXPECT_TRUE(clock.OnTop());
+    EXPECT_FALSE(clock.Checked(MenuItem::NoTitle1));
+    for (MenuItem look : kLookItems)
+        EXPECT_EQ(clock.Checked(look), look == MenuItem::Channel1);
+
+    clock.window->logic().Run(MenuItem::OnTop1);
+    clock.window->logic().Run(MenuItem::NoTitle1);
+    clock.window->logic().Run(MenuItem::Plain1);
+    Pump();
+    EXPECT_FALSE(clock.Checked(MenuItem::OnTop1));
+    EXPECT_FALSE(clock.OnTop()) << "the re-created frame stacks normally";
+    EXPECT_TRUE(clock.Checked(MenuItem::NoTitle1));
+    EXPECT_EQ(GetWindowLongPtrW(clock.window->hwnd(), GWL_STYLE) & WS_CAPTION, WS_CAPTION);
+    for (MenuItem look : kLookItems)
+        EXPECT_EQ(clock.Checked(look), look == MenuItem::Plain1);
+}
+
+TEST(Form1Win32, LooksAreRadioItems)
+{
+    Clock clock("");
+    for (MenuItem look : kLookItems) {
+        clock.window->logic().Run(look);
+        int checked = 0;
+        for (MenuItem other : kLookItems)
+            checked += clock.Checked(other) ? 1 : 0;
+        EXPECT_EQ(checked, 1);
+        EXPECT_TRUE(clock.Checked(look));
+    }
+}
+
+// The panel's corner pixels: the outer ring's left-top and right-bottom
+// colors, and the fill inside all rings.
+struct Corners {
+    COLORREF topLeft, bottomRight, inside;
+};
+
+Corners PanelCorners(HWND form, int inset)
+{
+    RedrawWindow(form, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+    const HWND panel = FindWindowExW(FindWindowExW(form, nullptr, L"ZorvaneForm1Client", nullptr), nullptr,
+                                     L"ZorvanePanel", nullptr);
+    RECT r;
+    GetClientRect(panel, &r);
+    const HDC dc = GetDC(panel);
+    const Corners c{GetPixel(dc, 0, r.bottom / 2), GetPixel(dc, r.right - 1, r.bottom / 2),
+                    GetPixel(dc, inset, r.bottom / 2)};
+    ReleaseDC(panel, dc);
+    return c;
+}
+
+TEST(Form1Win32, RingsInTheSystemsColors)
+{
+    Clock clock("[Settings]\r\nOnTop=1\r\nAppearance=3\r\n[Colors]\r\nBackground=255\r\n");
+    Corners raised = PanelCorners(clock.window->hwnd(), 6);
+    EXPECT_EQ(raised.topLeft, GetSysColor(COLOR_BTNHIGHLIGHT));
+    EXPECT_EQ(raised.bottomRight, GetSysColor(COLOR_BTNSHADOW));
+    EXPECT_EQ(raised.inside, RGB(255, 0, 0));
+
+    clock.window->logic().Run(MenuItem::Lowered1);
+    Corners lowered = PanelCorners(clock.window->hwnd(), 6);
+    EXPECT_EQ(lowered.topLeft, GetSysColor(COLOR_BTNSHADOW));
+    EXPECT_EQ(lowered.bottomRight, GetSysColor(COLOR_BTNHIGHLIGHT));
+
+    clock.window->logic().Run(MenuItem::Plain1); // one raised ring, then the fill
+    Corners plain = PanelCorners(clock.window->hwnd(), 1);
+    EXPECT_EQ(plain.topLeft, GetSysColor(COLOR_BTNHIGHLIGHT));
+    EXPECT_EQ(plain.inside, RGB(255, 0, 0));
+}
