@@ -266,6 +266,18 @@ class Session(unittest.TestCase):
                          (str(left + 90), str(top + 70)))
         self.assertEqual(clock.kept_but_the_eight_values(), "kept")
 
+    def test_tab_then_arrows_choose_zones_unseen(self):
+        clock = self.start(b"[Timezone]\r\nArea=2\r\n" + TABLE)
+        clock.wait_face("the clock to be active", lambda f: f["active"] == "1", START_S)
+        clock.xdo("key", "Down")  # the focus is on the panel: nothing happens
+        clock.xdo("key", "Tab", "Down")  # the list has it now: row 0 is chosen, the list stays hidden
+        face = clock.wait_face("the first row chosen", lambda f: f["lblQTH"] == "India" and f["selected"] == "0")
+        self.assertEqual(face["client"], "200 70")
+        clock.xdo("key", "Down")
+        clock.wait_face("the next row chosen", lambda f: f["lblQTH"] == "Newfoundland")
+        self.assertEqual(clock.close_from_window_manager(), 0)
+        self.assertEqual(value_of(clock.ini(), "Timezone", "Area"), "1")
+
     def test_no_settings_file(self):
         clock = self.start(None)
         face = clock.wait_face("the window", lambda f: f["visible"] == "1", START_S)
