@@ -31,6 +31,11 @@ SettingsFile::SettingsFile(std::string path, const std::string& seedPath)
     }
 }
 
+SettingsFile::~SettingsFile()
+{
+    EndSettingsReads(readPath_);
+}
+
 std::string SettingsFile::ReadString(std::string_view section, std::string_view key,
                                      std::string_view fallback) const
 {

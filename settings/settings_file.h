@@ -32,6 +32,9 @@ public:
     // Bound to path; while no file is there yet, the bytes of seedPath stand
     // in for it, so a first write keeps what that file holds.
     SettingsFile(std::string path, const std::string& seedPath);
+    ~SettingsFile() override;
+    SettingsFile(const SettingsFile&) = delete;
+    SettingsFile& operator=(const SettingsFile&) = delete;
 
     std::string ReadString(std::string_view section, std::string_view key,
                            std::string_view fallback) const override;

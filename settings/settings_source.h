@@ -16,4 +16,9 @@ namespace zorvane {
 std::optional<std::string> ReadSettingsValue(const std::string& path, const ProfileDocument& document,
                                              std::string_view section, std::string_view key);
 
+// The reads of one phase are over: what the platform keeps of the file for
+// them is let go (Wine's profile functions keep a parsed copy of the last
+// files read, which for a large file is many times its size).
+void EndSettingsReads(const std::string& path);
+
 } // namespace zorvane

@@ -56,4 +56,11 @@ std::optional<std::string> ReadSettingsValue(const std::string& path, const Prof
     return Narrow(value);
 }
 
+// All three names empty: the documented flush of the profile functions'
+// cache. Nothing was written through them, so the file is not touched.
+void EndSettingsReads(const std::string& path)
+{
+    WritePrivateProfileStringW(nullptr, nullptr, nullptr, Widen(path).c_str());
+}
+
 } // namespace zorvane

@@ -155,3 +155,17 @@ TEST(SettingsPathsWin32, TheUsersOwnFileWhenTheFolderTakesNone)
     EXPECT_EQ(paths.read, own);
     EXPECT_EQ(paths.write, own);
 }
+
+TEST(SettingsFileWin32, EndingTheReadsLeavesTheFileUntouched)
+{
+    TempFolder dir;
+    const std::string bytes = "; odd\n[settings]\ntop = 7 \n[Settings]\nLeft=1";
+    WriteBytes(dir.Path("untouched.INI"), bytes);
+    const auto written = std::filesystem::last_write_time(dir.Path("untouched.INI"));
+    {
+        const SettingsFile file(dir.Utf8("untouched.INI"));
+        EXPECT_EQ(file.ReadInteger("Settings", "Top", 0), 7);
+    } // the profile functions' cache is flushed here
+    EXPECT_EQ(ReadBytes(dir.Path("untouched.INI")), bytes);
+    EXPECT_EQ(std::filesystem::last_write_time(dir.Path("untouched.INI")), written);
+}
