@@ -18,7 +18,6 @@ std::string FullTable()
     return s;
 }
 
-
 class Rows : public ZoneRowSink {
 protected:
     void StoreRow(int, const std::string& name) override { benchmark::DoNotOptimize(name.data()); }

@@ -1,7 +1,6 @@
 #include "text.h"
 
 #include <array>
-#include <cstdint>
 
 namespace zorvane {
 

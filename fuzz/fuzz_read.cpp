@@ -13,7 +13,6 @@ namespace {
 
 using namespace zorvane;
 
-
 class Rows : public ZoneRowSink {
 public:
     int stored = 0;

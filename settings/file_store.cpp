@@ -50,6 +50,17 @@ void SyncFolder(const fs::path& folder)
     }
 }
 
+// The mkstemp pattern of the hidden temporary file ".NAME.XXXXXX". Built by
+// appending: GCC 12 warns -Wrestrict (falsely) inside std::string when a
+// literal is prepended to a temporary string at -O3.
+fs::path TempPathBeside(const fs::path& folder, const fs::path& name)
+{
+    std::string hidden = ".";
+    hidden += name.string();
+    hidden += ".XXXXXX";
+    return folder / hidden;
+}
+
 bool RewriteInPlace(const fs::path& target, std::string_view bytes)
 {
     const int fd = ::open(target.c_str(), O_WRONLY | O_CLOEXEC | O_NOFOLLOW);
@@ -106,7 +117,7 @@ bool ReplaceFileContents(const std::string& path, std::string_view bytes)
     if (exists && (!S_ISREG(old.st_mode) || (old.st_mode & 0222) == 0 || ::access(target.c_str(), W_OK) != 0))
         return false;
 
-    std::string temp = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
+    std::string temp = TempPathBeside(folder, target.filename()).string();
     const int fd = ::mkstemp(temp.data());
     if (fd < 0)
         return exists && RewriteInPlace(target, bytes);

@@ -48,11 +48,6 @@ std::int32_t SettingsFile::ReadInteger(std::string_view section, std::string_vie
     return ParseProfileInteger(ReadString(section, key, "")).value_or(fallback);
 }
 
-bool SettingsFile::ReadBool(std::string_view section, std::string_view key, bool fallback) const
-{
-    return ReadInteger(section, key, fallback ? 1 : 0) != 0;
-}
-
 void SettingsFile::WriteInteger(std::string_view section, std::string_view key, std::int32_t value)
 {
     document_.SetValue(section, key, std::to_string(value));

@@ -40,7 +40,6 @@ public:
                            std::string_view fallback) const override;
     std::int32_t ReadInteger(std::string_view section, std::string_view key,
                              std::int32_t fallback) const override;
-    bool ReadBool(std::string_view section, std::string_view key, bool fallback) const;
 
     void WriteInteger(std::string_view section, std::string_view key, std::int32_t value) override;
     void WriteBool(std::string_view section, std::string_view key, bool value) override;

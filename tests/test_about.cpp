@@ -20,7 +20,7 @@ private slots:
         QCOMPARE(box.ProgramName->text(), QString("Zorvane"));
         const QStringList lines = box.Copyright->text().split('\n');
         QCOMPARE(lines.size(), 5);
-        QCOMPARE(lines.first(), QString("V 1.1"));
+        QCOMPARE(lines.first(), QString("V " ZORVANE_VERSION)); // the version given to project()
         QCOMPARE(lines.last(), QString());
         QCOMPARE(box.size(), QSize(296, 416));
         QCOMPARE(box.Image1->pixmap().size(), QSize(200, 203));

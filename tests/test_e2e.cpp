@@ -68,7 +68,7 @@ private slots:
         // Right-click, then "Time Zone" by its key: the list opens.
         moveTo(face);
         Xdo({"click", "3"});
-        QTest::qWait(400);
+        QVERIFY2(clock.WaitMenu(), "the menu did not open");
         Xdo({"key", "z"});
         QTRY_COMPARE_WITH_TIMEOUT(clock.Geo().client.height(), 325, 3000);
 
@@ -82,7 +82,7 @@ private slots:
         // centered on the pointer, its first item just below it.
         moveTo(clock.Geo().client.center());
         Xdo({"click", "3"});
-        QTest::qWait(400);
+        QVERIFY2(clock.WaitMenu(), "the menu did not open");
         moveTo(clock.Geo().client.center() + QPoint(0, 10));
         Xdo({"click", "1"});
         QTRY_VERIFY_WITH_TIMEOUT(clock.OnTop(), 3000);
@@ -118,7 +118,7 @@ private slots:
         const QPoint face = clock.Geo().client.center();
         Xdo({"mousemove", QString::number(face.x()), QString::number(face.y())});
         Xdo({"click", "3"});
-        QTest::qWait(400);
+        QVERIFY2(clock.WaitMenu(), "the menu did not open");
         Xdo({"key", "i"});
         const QString about = clock.Dialog();
         QVERIFY(!about.isEmpty());

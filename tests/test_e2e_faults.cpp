@@ -27,6 +27,12 @@ ino_t Inode(const QString& path)
     return ::stat(path.toLocal8Bit().constData(), &st) == 0 ? st.st_ino : 0;
 }
 
+// Unmounts at the end of the scope, also when a check fails on the way.
+struct Unmount {
+    QByteArray folder;
+    ~Unmount() { ::umount(folder.constData()); }
+};
+
 // A folder the program runs from, with its binary and settings file.
 QString Prepare(const QString& folder, const QByteArray& ini)
 {
@@ -60,6 +66,7 @@ private slots:
     // The folder takes no new file but the file is writable: written in place.
     void readOnlyFolderWritableFile()
     {
+        ZORVANE_REQUIRE(IsRoot() && OnPath("setpriv"), "needs root and setpriv: runs the program as nobody");
         const QString folder = Prepare(dir_.filePath("ro-folder"), kFile);
         ::chown((folder + "/zorvane.INI").toLocal8Bit().constData(), 65534, 65534);
         const ino_t inode = Inode(folder + "/zorvane.INI");
@@ -73,6 +80,7 @@ private slots:
 
     void readOnlyFolderAndFile()
     {
+        ZORVANE_REQUIRE(IsRoot() && OnPath("setpriv"), "needs root and setpriv: runs the program as nobody");
         const QString folder = Prepare(dir_.filePath("ro-both"), kFile);
         RunningClock clock({}, folder, kAsNobody);
         CloseAndAnswer(clock, true);
@@ -103,8 +111,11 @@ private slots:
         QDir().mkpath(folder);
         const qint64 binary = QFileInfo(ZORVANE_BINARY).size();
         const QByteArray size = QByteArray::number((binary + 64 * 1024) / 1024) + "k";
-        if (::mount("tmpfs", folder.toLocal8Bit().constData(), "tmpfs", 0, ("size=" + size).constData()) != 0)
-            QSKIP("cannot mount a small tmpfs here (needs root)");
+        ZORVANE_REQUIRE(IsRoot(), "needs root: mounts a small tmpfs");
+        const bool mounted =
+            ::mount("tmpfs", folder.toLocal8Bit().constData(), "tmpfs", 0, ("size=" + size).constData()) == 0;
+        ZORVANE_REQUIRE(mounted, "cannot mount a small tmpfs here");
+        const Unmount unmount{folder.toLocal8Bit()};
         Prepare(folder, kFile);
         // Fill what is left, so no new file can be written.
         QFile filler(folder + "/filler");
@@ -118,7 +129,6 @@ private slots:
             CloseAndAnswer(clock, true);
             QCOMPARE(clock.Ini(), kFile);
         }
-        ::umount(folder.toLocal8Bit().constData());
     }
 
     void symbolicLink()
@@ -147,7 +157,7 @@ private slots:
         QVERIFY(first.WaitOuterSize(QSize(200, 95)));
         QVERIFY(second.WaitOuterSize(QSize(200, 95)));
         Xdo({"windowactivate", "--sync", second.Window()}); // both lie on one place: this one on top
-        QTest::qWait(200);
+        QTRY_VERIFY_WITH_TIMEOUT(second.IsTopmost(), 3000);
         const QPoint digits = second.Geo().client.topLeft() + QPoint(60, 30);
         Xdo({"mousemove", QString::number(digits.x()), QString::number(digits.y())});
         Xdo({"click", "--repeat", "2", "--delay", "60", "1"}); // the title bar goes, in one copy

@@ -1,154 +1,185 @@
 // Reading and editing the profile format in memory, and its numbers.
-#include <QtTest>
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
 
 #include "profile_document.h"
 #include "profile_values.h"
+#include "support/case_name.h"
 
 using namespace zorvane;
+using namespace std::string_literals; // "..."s keeps the NULs inside a literal
+using zorvane::testing::RowName;
 
 namespace {
-QByteArray Bytes(const std::string& s) { return QByteArray(s.data(), static_cast<qsizetype>(s.size())); }
-std::string Std(const QByteArray& b) { return std::string(b.constData(), static_cast<std::size_t>(b.size())); }
-const QString kMissing = "<missing>";
-} // namespace
 
-class TestProfile : public QObject {
-    Q_OBJECT
-private slots:
-    void read_data()
-    {
-        QTest::addColumn<QByteArray>("file");
-        QTest::addColumn<QString>("section");
-        QTest::addColumn<QString>("key");
-        QTest::addColumn<QString>("value");
-        QTest::newRow("plain") << QByteArray("[Settings]\nTop=5\n") << "Settings" << "Top" << "5";
-        QTest::newRow("case of names") << QByteArray("[settings]\nTOP=5\n") << "Settings" << "Top" << "5";
-        QTest::newRow("blanks trimmed") << QByteArray("  [ Settings ]  \n\t Top \t=  5 \x1A\n") << "Settings" << "Top" << "5";
-        QTest::newRow("asked names trimmed") << QByteArray("[Settings]\nTop=5\n") << " Settings " << " Top" << "5";
-        QTest::newRow("text after ]") << QByteArray("[Settings] x\nTop=5\n") << "Settings" << "Top" << "5";
-        QTest::newRow("last ] closes") << QByteArray("[a]b]\nTop=5\n") << "a]b" << "Top" << "5";
-        QTest::newRow("[ without ] is a key") << QByteArray("[Settings]\n[Top\nTop=5\n") << "Settings" << "Top" << "5";
-        QTest::newRow("later = in value") << QByteArray("[S]\na=b=c\n") << "S" << "a" << "b=c";
-        QTest::newRow("no = is no value") << QByteArray("[S]\nTop\nTop=5\n") << "S" << "Top" << kMissing;
-        QTest::newRow("numeric key text") << QByteArray("[S]\n 1 =x\n01=y\n") << "S" << "1" << "x";
-        QTest::newRow("01 is not 1") << QByteArray("[S]\n01=y\n") << "S" << "1" << kMissing;
-        QTest::newRow("first key wins") << QByteArray("[S]\nk=1\nK=2\n") << "S" << "k" << "1";
-        QTest::newRow("first section only") << QByteArray("[S]\na=1\n[s]\nk=2\n") << "S" << "k" << kMissing;
-        QTest::newRow("empty value") << QByteArray("[S]\nk=  \n") << "S" << "k" << "";
-        QTest::newRow("outer quotes") << QByteArray("[S]\nk=\"a b\"\n") << "S" << "k" << "a b";
-        QTest::newRow("one pair only") << QByteArray("[S]\nk=\"\"x\"\"\n") << "S" << "k" << "\"x\"";
-        QTest::newRow("single quotes") << QByteArray("[S]\nk='x'\n") << "S" << "k" << "x";
-        QTest::newRow("mixed quotes stay") << QByteArray("[S]\nk=\"x'\n") << "S" << "k" << "\"x'";
-        QTest::newRow("no inline comment") << QByteArray("[S]\nTop=20 ; left\n") << "S" << "Top" << "20 ; left";
-        QTest::newRow("before any section") << QByteArray("k=1\n[S]\n") << "S" << "k" << kMissing;
-        QTest::newRow("CR endings") << QByteArray("[S]\rk=1\rj=2") << "S" << "j" << "2";
-        QTest::newRow("CRLF endings") << QByteArray("[S]\r\nk=1\r\n") << "S" << "k" << "1";
-        QTest::newRow("NUL ends value") << QByteArray("[S]\nk=12\0junk\nj=3\n", 18) << "S" << "k" << "12";
-        QTest::newRow("line after NUL") << QByteArray("[S]\nk=12\0junk\nj=3\n", 18) << "S" << "j" << "3";
-        QTest::newRow("UTF-8 mark skipped") << QByteArray("\xEF\xBB\xBF[S]\nk=1\n") << "S" << "k" << "1";
-        QTest::newRow("UTF-8 name") << QByteArray("[S]\nk=Z\xC3\xBCrich\n") << "S" << "k" << "Zürich";
-        QTest::newRow("Windows-1252 name") << QByteArray("[S]\nk=Z\xFCrich \x80\n") << "S" << "k" << "Zürich €";
-        QTest::newRow("UTF-16LE") << QByteArray("\xFF\xFE[\0S\0]\0\n\0k\0=\0\xFC\0\n\0", 18) << "S" << "k" << "ü";
-        QTest::newRow("UTF-16BE") << QByteArray("\xFE\xFF\0[\0S\0]\0\n\0k\0=\0\xFC\0\n", 18) << "S" << "k" << "ü";
-        QTest::newRow("empty file") << QByteArray() << "S" << "k" << kMissing;
-        QTest::newRow("garbage") << QByteArray("\x01\x02[\xFF\x00\n=\n", 8) << "S" << "k" << kMissing;
-    }
-    void read()
-    {
-        QFETCH(QByteArray, file);
-        QFETCH(QString, section);
-        QFETCH(QString, key);
-        QFETCH(QString, value);
-        const ProfileDocument doc(Std(file));
-        const auto got = doc.Value(section.toStdString(), key.toStdString());
-        QCOMPARE(got ? QString::fromStdString(*got) : kMissing, value);
-    }
+const std::string kMissing = "<missing>";
 
-    void longValuesAreCut()
-    {
-        const std::string line(1'000'000, 'x');
-        const ProfileDocument doc("[S]\nk=" + line + "\nj=1\n");
-        QCOMPARE(doc.Value("S", "k")->size(), std::size_t{1023});
-        QCOMPARE(*doc.Value("S", "j"), std::string("1"));
-    }
+// ---- reading a value
 
-    void write_data()
-    {
-        QTest::addColumn<QByteArray>("before");
-        QTest::addColumn<QString>("section");
-        QTest::addColumn<QString>("key");
-        QTest::addColumn<QString>("value");
-        QTest::addColumn<QByteArray>("after");
-        QTest::newRow("in place, blanks kept") << QByteArray("[Settings]\r\nTop = 20 \r\n") << "Settings" << "Top" << "16" << QByteArray("[Settings]\r\nTop = 16 \r\n");
-        QTest::newRow("quotes replaced") << QByteArray("[settings]\ntop=\"5\"\n") << "Settings" << "Top" << "16" << QByteArray("[settings]\ntop=16\n");
-        QTest::newRow("new key after last filled line") << QByteArray("[Settings]\nLeft=3\n\n[Colors]\n") << "Settings" << "Top" << "16" << QByteArray("[Settings]\nLeft=3\nTop=16\n\n[Colors]\n");
-        QTest::newRow("new section, break supplied") << QByteArray("; mine\n[TimeZoneTable]\nTotal=1") << "Timezone" << "Area" << "0" << QByteArray("; mine\n[TimeZoneTable]\nTotal=1\n[Timezone]\nArea=0\n");
-        QTest::newRow("empty file") << QByteArray() << "Settings" << "Top" << "20" << QByteArray("[Settings]\nTop=20\n");
-        QTest::newRow("CRLF file gets CRLF") << QByteArray("[A]\r\nx=1\r\n") << "Settings" << "Top" << "2" << QByteArray("[A]\r\nx=1\r\n[Settings]\r\nTop=2\r\n");
-        QTest::newRow("key without =") << QByteArray("[S]\nTop\nTop=5\n") << "S" << "Top" << "7" << QByteArray("[S]\nTop=7\nTop=5\n");
-        QTest::newRow("same value untouched") << QByteArray("[S]\nTop=\"7\"\n") << "S" << "Top" << "7" << QByteArray("[S]\nTop=\"7\"\n");
-        QTest::newRow("first duplicate edited") << QByteArray("[S]\nk=1\n[S]\nk=2\n") << "S" << "k" << "9" << QByteArray("[S]\nk=9\n[S]\nk=2\n");
-        QTest::newRow("key into first duplicate section") << QByteArray("[S]\na=1\n[s]\nk=2\n") << "S" << "k" << "9" << QByteArray("[S]\na=1\nk=9\n[s]\nk=2\n");
-        QTest::newRow("last line without break") << QByteArray("[S]\na=1") << "S" << "k" << "9" << QByteArray("[S]\na=1\nk=9\n");
-        QTest::newRow("header only") << QByteArray("[S]\n\n[T]\n") << "S" << "k" << "9" << QByteArray("[S]\nk=9\n\n[T]\n");
-        QTest::newRow("bytes after NUL kept") << QByteArray("[S]\nk=12\0z\n", 11) << "S" << "k" << "3" << QByteArray("[S]\nk=3\0z\n", 10);
-        QTest::newRow("non-UTF-8 bytes kept") << QByteArray("[S]\nn=Z\xFCrich\nk=1\n") << "S" << "k" << "2" << QByteArray("[S]\nn=Z\xFCrich\nk=2\n");
-        QTest::newRow("UTF-8 mark kept") << QByteArray("\xEF\xBB\xBF[S]\nk=1\n") << "S" << "k" << "2" << QByteArray("\xEF\xBB\xBF[S]\nk=2\n");
-        QTest::newRow("UTF-16 stays UTF-16") << QByteArray("\xFF\xFE[\0S\0]\0\n\0k\0=\0" "1\0\n\0", 18) << "S" << "k" << "42" << QByteArray("\xFF\xFE[\0S\0]\0\n\0k\0=\0" "4\0" "2\0\n\0", 20);
-        QTest::newRow("lines before sections kept") << QByteArray("x=1\r\n[S]\r\n") << "S" << "k" << "2" << QByteArray("x=1\r\n[S]\r\nk=2\r\n");
-    }
-    void write()
-    {
-        QFETCH(QByteArray, before);
-        QFETCH(QString, section);
-        QFETCH(QString, key);
-        QFETCH(QString, value);
-        QFETCH(QByteArray, after);
-        ProfileDocument doc(Std(before));
-        doc.SetValue(section.toStdString(), key.toStdString(), value.toStdString());
-        QCOMPARE(Bytes(doc.Bytes()), after);
-        QCOMPARE(QString::fromStdString(*doc.Value(section.toStdString(), key.toStdString())), value);
-    }
+struct ReadRow {
+    std::string name;
+    std::string file;
+    std::string section;
+    std::string key;
+    std::string value; // kMissing when there is none
 
-    void integer_data()
-    {
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<bool>("ok");
-        QTest::addColumn<int>("value");
-        QTest::newRow("decimal") << "20" << true << 20;
-        QTest::newRow("negative") << "-300" << true << -300;
-        QTest::newRow("plus") << "+7" << true << 7;
-        QTest::newRow("0x") << "0x10" << true << 16;
-        QTest::newRow("0X") << "0X1f" << true << 31;
-        QTest::newRow("dollar") << "$FF" << true << 255;
-        QTest::newRow("leading blanks") << "  12" << true << 12;
-        QTest::newRow("bit pattern") << "0x80000005" << true << static_cast<int>(0x80000005u);
-        QTest::newRow("leading hex zeros") << "$000000000001" << true << 1;
-        QTest::newRow("nine hex digits") << "$100000000" << false << 0;
-        QTest::newRow("min") << "-2147483648" << true << INT_MIN;
-        QTest::newRow("max") << "2147483647" << true << INT_MAX;
-        QTest::newRow("too big") << "2147483648" << false << 0;
-        QTest::newRow("too small") << "-2147483649" << false << 0;
-        QTest::newRow("trailing text") << "10px" << false << 0;
-        QTest::newRow("trailing blank") << "10 " << false << 0;
-        QTest::newRow("empty") << "" << false << 0;
-        QTest::newRow("sign only") << "-" << false << 0;
-        QTest::newRow("0x alone") << "0x" << false << 0;
-        QTest::newRow("lone dollar") << "$" << false << 0;
-        QTest::newRow("sign before dollar") << "-$5" << false << 0;
-        QTest::newRow("huge") << std::string(5000, '9').c_str() << false << 0;
-    }
-    void integer()
-    {
-        QFETCH(QString, text);
-        QFETCH(bool, ok);
-        QFETCH(int, value);
-        const auto got = ParseProfileInteger(text.toStdString());
-        QCOMPARE(got.has_value(), ok);
-        if (ok)
-            QCOMPARE(*got, value);
-    }
+    friend void PrintTo(const ReadRow& row, std::ostream* os) { *os << row.name; }
 };
 
-QTEST_APPLESS_MAIN(TestProfile)
-#include "test_profile.moc"
+class Read : public ::testing::TestWithParam<ReadRow> {};
+
+TEST_P(Read, FindsTheValue)
+{
+    const ReadRow& row = GetParam();
+    const ProfileDocument doc(row.file);
+    EXPECT_EQ(doc.Value(row.section, row.key).value_or(kMissing), row.value);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, Read,
+    ::testing::ValuesIn(std::vector<ReadRow>{
+        {"plain", "[Settings]\nTop=5\n", "Settings", "Top", "5"},
+        {"case of names", "[settings]\nTOP=5\n", "Settings", "Top", "5"},
+        {"blanks trimmed", "  [ Settings ]  \n\t Top \t=  5 \x1A\n", "Settings", "Top", "5"},
+        {"asked names trimmed", "[Settings]\nTop=5\n", " Settings ", " Top", "5"},
+        {"text after ]", "[Settings] x\nTop=5\n", "Settings", "Top", "5"},
+        {"last ] closes", "[a]b]\nTop=5\n", "a]b", "Top", "5"},
+        {"[ without ] is a key", "[Settings]\n[Top\nTop=5\n", "Settings", "Top", "5"},
+        {"later = in value", "[S]\na=b=c\n", "S", "a", "b=c"},
+        {"no = is no value", "[S]\nTop\nTop=5\n", "S", "Top", kMissing},
+        {"numeric key text", "[S]\n 1 =x\n01=y\n", "S", "1", "x"},
+        {"01 is not 1", "[S]\n01=y\n", "S", "1", kMissing},
+        {"first key wins", "[S]\nk=1\nK=2\n", "S", "k", "1"},
+        {"first section only", "[S]\na=1\n[s]\nk=2\n", "S", "k", kMissing},
+        {"empty value", "[S]\nk=  \n", "S", "k", ""},
+        {"outer quotes", "[S]\nk=\"a b\"\n", "S", "k", "a b"},
+        {"one pair only", "[S]\nk=\"\"x\"\"\n", "S", "k", "\"x\""},
+        {"single quotes", "[S]\nk='x'\n", "S", "k", "x"},
+        {"mixed quotes stay", "[S]\nk=\"x'\n", "S", "k", "\"x'"},
+        {"no inline comment", "[S]\nTop=20 ; left\n", "S", "Top", "20 ; left"},
+        {"before any section", "k=1\n[S]\n", "S", "k", kMissing},
+        {"CR endings", "[S]\rk=1\rj=2", "S", "j", "2"},
+        {"CRLF endings", "[S]\r\nk=1\r\n", "S", "k", "1"},
+        {"NUL ends value", "[S]\nk=12\0junk\nj=3\n"s, "S", "k", "12"},
+        {"line after NUL", "[S]\nk=12\0junk\nj=3\n"s, "S", "j", "3"},
+        {"UTF-8 mark skipped", "\xEF\xBB\xBF[S]\nk=1\n", "S", "k", "1"},
+        {"UTF-8 name", "[S]\nk=Z\xC3\xBCrich\n", "S", "k", "Z\xC3\xBCrich"},
+        {"Windows-1252 name", "[S]\nk=Z\xFCrich \x80\n", "S", "k", "Z\xC3\xBCrich \xE2\x82\xAC"},
+        {"UTF-16LE", "\xFF\xFE[\0S\0]\0\n\0k\0=\0\xFC\0\n\0"s, "S", "k", "\xC3\xBC"},
+        {"UTF-16BE", "\xFE\xFF\0[\0S\0]\0\n\0k\0=\0\xFC\0\n"s, "S", "k", "\xC3\xBC"},
+        {"empty file", "", "S", "k", kMissing},
+        {"garbage", "\x01\x02[\xFF\x00\n=\n"s, "S", "k", kMissing},
+    }),
+    RowName{});
+
+TEST(Read, LongValuesAreCut)
+{
+    const std::string line(1'000'000, 'x');
+    const ProfileDocument doc("[S]\nk=" + line + "\nj=1\n");
+    ASSERT_TRUE(doc.Value("S", "k").has_value());
+    EXPECT_EQ(doc.Value("S", "k")->size(), 1023u);
+    EXPECT_EQ(doc.Value("S", "j").value_or(kMissing), "1");
+}
+
+// ---- writing a value
+
+struct WriteRow {
+    std::string name;
+    std::string before;
+    std::string section;
+    std::string key;
+    std::string value;
+    std::string after;
+
+    friend void PrintTo(const WriteRow& row, std::ostream* os) { *os << row.name; }
+};
+
+class Write : public ::testing::TestWithParam<WriteRow> {};
+
+TEST_P(Write, EditsOnlyThatValue)
+{
+    const WriteRow& row = GetParam();
+    ProfileDocument doc(row.before);
+    doc.SetValue(row.section, row.key, row.value);
+    EXPECT_EQ(doc.Bytes(), row.after);
+    EXPECT_EQ(doc.Value(row.section, row.key).value_or(kMissing), row.value) << "does not read back";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, Write,
+    ::testing::ValuesIn(std::vector<WriteRow>{
+        {"in place, blanks kept", "[Settings]\r\nTop = 20 \r\n", "Settings", "Top", "16", "[Settings]\r\nTop = 16 \r\n"},
+        {"quotes replaced", "[settings]\ntop=\"5\"\n", "Settings", "Top", "16", "[settings]\ntop=16\n"},
+        {"new key after last filled line", "[Settings]\nLeft=3\n\n[Colors]\n", "Settings", "Top", "16",
+         "[Settings]\nLeft=3\nTop=16\n\n[Colors]\n"},
+        {"new section, break supplied", "; mine\n[TimeZoneTable]\nTotal=1", "Timezone", "Area", "0",
+         "; mine\n[TimeZoneTable]\nTotal=1\n[Timezone]\nArea=0\n"},
+        {"empty file", "", "Settings", "Top", "20", "[Settings]\nTop=20\n"},
+        {"CRLF file gets CRLF", "[A]\r\nx=1\r\n", "Settings", "Top", "2", "[A]\r\nx=1\r\n[Settings]\r\nTop=2\r\n"},
+        {"key without =", "[S]\nTop\nTop=5\n", "S", "Top", "7", "[S]\nTop=7\nTop=5\n"},
+        {"same value untouched", "[S]\nTop=\"7\"\n", "S", "Top", "7", "[S]\nTop=\"7\"\n"},
+        {"first duplicate edited", "[S]\nk=1\n[S]\nk=2\n", "S", "k", "9", "[S]\nk=9\n[S]\nk=2\n"},
+        {"key into first duplicate section", "[S]\na=1\n[s]\nk=2\n", "S", "k", "9", "[S]\na=1\nk=9\n[s]\nk=2\n"},
+        {"last line without break", "[S]\na=1", "S", "k", "9", "[S]\na=1\nk=9\n"},
+        {"header only", "[S]\n\n[T]\n", "S", "k", "9", "[S]\nk=9\n\n[T]\n"},
+        {"bytes after NUL kept", "[S]\nk=12\0z\n"s, "S", "k", "3", "[S]\nk=3\0z\n"s},
+        {"non-UTF-8 bytes kept", "[S]\nn=Z\xFCrich\nk=1\n", "S", "k", "2", "[S]\nn=Z\xFCrich\nk=2\n"},
+        {"UTF-8 mark kept", "\xEF\xBB\xBF[S]\nk=1\n", "S", "k", "2", "\xEF\xBB\xBF[S]\nk=2\n"},
+        {"UTF-16 stays UTF-16", "\xFF\xFE[\0S\0]\0\n\0k\0=\0" "1\0\n\0"s, "S", "k", "42",
+         "\xFF\xFE[\0S\0]\0\n\0k\0=\0" "4\0" "2\0\n\0"s},
+        {"lines before sections kept", "x=1\r\n[S]\r\n", "S", "k", "2", "x=1\r\n[S]\r\nk=2\r\n"},
+    }),
+    RowName{});
+
+// ---- numbers as the file spells them
+
+struct IntegerRow {
+    std::string name;
+    std::string text;
+    std::optional<std::int32_t> value;
+
+    friend void PrintTo(const IntegerRow& row, std::ostream* os) { *os << row.name; }
+};
+
+class Integer : public ::testing::TestWithParam<IntegerRow> {};
+
+TEST_P(Integer, ConvertsTheWholeTextOrNothing)
+{
+    const IntegerRow& row = GetParam();
+    EXPECT_EQ(ParseProfileInteger(row.text), row.value);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, Integer,
+    ::testing::ValuesIn(std::vector<IntegerRow>{
+        {"decimal", "20", 20},
+        {"negative", "-300", -300},
+        {"plus", "+7", 7},
+        {"0x", "0x10", 16},
+        {"0X", "0X1f", 31},
+        {"dollar", "$FF", 255},
+        {"leading blanks", "  12", 12},
+        {"bit pattern", "0x80000005", static_cast<std::int32_t>(0x80000005u)},
+        {"leading hex zeros", "$000000000001", 1},
+        {"nine hex digits", "$100000000", std::nullopt},
+        {"min", "-2147483648", INT32_MIN},
+        {"max", "2147483647", INT32_MAX},
+        {"too big", "2147483648", std::nullopt},
+        {"too small", "-2147483649", std::nullopt},
+        {"trailing text", "10px", std::nullopt},
+        {"trailing blank", "10 ", std::nullopt},
+        {"empty", "", std::nullopt},
+        {"sign only", "-", std::nullopt},
+        {"0x alone", "0x", std::nullopt},
+        {"lone dollar", "$", std::nullopt},
+        {"sign before dollar", "-$5", std::nullopt},
+        {"huge", std::string(5000, '9'), std::nullopt},
+    }),
+    RowName{});
+
+} // namespace

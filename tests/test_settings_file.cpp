@@ -1,33 +1,59 @@
-// The settings file on disk: defaults, the orders of reading and writing,
-// and a close that keeps every byte it does not own.
-#include <QtTest>
+// The settings file on disk and the eight values the program owns in it:
+// defaults, each kind's conversion, the orders of reading and writing, and
+// a close that keeps every byte it does not own.
+#include <gtest/gtest.h>
 
-#include <sys/stat.h>
-#include <unistd.h>
+#include <chrono>
+#include <filesystem>
+#include <ostream>
+#include <string>
+#include <vector>
 
 #include "file_store.h"
+#include "profile_document.h"
 #include "settings_file.h"
 #include "settings_keys.h"
-#include "support/files.h"
+#include "support/case_name.h"
+#include "support/temp_dir.h"
 
 using namespace zorvane;
-using zorvane::testing::ReadFileBytes;
-using zorvane::testing::WriteFileBytes;
+using zorvane::testing::ReadBytes;
+using zorvane::testing::RowName;
+using zorvane::testing::TempDir;
+using zorvane::testing::WriteBytes;
+namespace fs = std::filesystem;
 
 namespace {
 
+std::string Name(const SettingDescription& d) { return std::string(d.section) + "/" + std::string(d.key); }
+
+// Answers every read with its default and notes what was asked, in order.
 class RecordingReader : public ProfileReader {
 public:
-    mutable QStringList asked;
+    mutable std::vector<std::string> asked;
     std::string ReadString(std::string_view s, std::string_view k, std::string_view d) const override
     {
-        asked << QString::fromUtf8(s.data(), s.size()) + "/" + QString::fromUtf8(k.data(), k.size());
+        asked.push_back(std::string(s) + "/" + std::string(k));
         return std::string(d);
     }
     std::int32_t ReadInteger(std::string_view s, std::string_view k, std::int32_t d) const override
     {
         ReadString(s, k, "");
         return d;
+    }
+};
+
+// Notes every write, in order, with the text a profile write would store.
+class RecordingWriter : public ProfileWriter {
+public:
+    std::vector<std::string> written;
+    void WriteInteger(std::string_view s, std::string_view k, std::int32_t v) override
+    {
+        written.push_back(std::string(s) + "/" + std::string(k) + "=" + std::to_string(v));
+    }
+    void WriteBool(std::string_view s, std::string_view k, bool v) override
+    {
+        written.push_back(std::string(s) + "/" + std::string(k) + "=" + (v ? "true" : "false"));
     }
 };
 
@@ -45,165 +71,274 @@ SavedSettings SomeClose()
     return c;
 }
 
-const QByteArray kClosedFresh = "[Settings]\nTop=16\nLeft=-300\nOnTop=1\nTitleBar=0\nAppearance=3\n"
-                                "[Timezone]\nArea=2\n[Colors]\nBackground=65280\nText=255\n";
+const std::string kClosedFresh = "[Settings]\nTop=16\nLeft=-300\nOnTop=1\nTitleBar=0\nAppearance=3\n"
+                                 "[Timezone]\nArea=2\n[Colors]\nBackground=65280\nText=255\n";
 
-} // namespace
-
-class TestSettingsFile : public QObject {
-    Q_OBJECT
-    QTemporaryDir dir_;
-    QString Path(const char* name) const { return dir_.filePath(name); }
-
-private slots:
-    void missingFileGivesDefaults()
-    {
-        SettingsFile file(Path("missing.INI").toStdString());
-        int loads = 0;
-        const SavedSettings s = ReadSettings(file, [&](const ProfileReader&) { ++loads; });
-        QCOMPARE(loads, 1);
-        QCOMPARE(s.top, 20);
-        QCOMPARE(s.left, 20);
-        QCOMPARE(s.onTop, false);
-        QCOMPARE(s.area, 0);
-        QCOMPARE(s.background, 0xFFFF00);
-        QCOMPARE(s.text, 0);
-        QCOMPARE(s.appearance, std::uint8_t{0});
-        QCOMPARE(s.titleBar, true);
-    }
-
-    void valuesAreConverted()
-    {
-        QVERIFY(WriteFileBytes(Path("v.INI"), "[Settings]\nTop=0x10\nLeft=10px\nOnTop=2\nAppearance=261\nTitleBar=0\n"
-                                              "[Colors]\nBackground=0x80000005\n"));
-        SettingsFile file(Path("v.INI").toStdString());
-        const SavedSettings s = ReadSettings(file, [](const ProfileReader&) {});
-        QCOMPARE(s.top, 16);
-        QCOMPARE(s.left, 20);
-        QCOMPARE(s.onTop, false);
-        QCOMPARE(s.appearance, std::uint8_t{5});
-        QCOMPARE(s.titleBar, false);
-        QCOMPARE(s.background, static_cast<int>(0x80000005u));
-    }
-
-    void readOrder()
-    {
-        RecordingReader reader;
-        ReadSettings(reader, [&](const ProfileReader&) { reader.asked << "zones"; });
-        QCOMPARE(reader.asked, QStringList({"Settings/Top", "Settings/Left", "Settings/OnTop", "Timezone/Area",
-                                            "Colors/Background", "Colors/Text", "Settings/Appearance", "zones",
-                                            "Settings/TitleBar"}));
-    }
-
-    // A new file shows the order of the writes.
-    void closeCreatesFileInWriteOrder()
-    {
-        SettingsFile file(Path("new.INI").toStdString());
-        WriteSettings(file, SomeClose());
-        file.Commit();
-        QCOMPARE(ReadFileBytes(Path("new.INI")), kClosedFresh);
-    }
-
-    void closeKeepsEverythingElse()
-    {
-        const QByteArray before = "; my zones\r\n[TimeZoneTable]\r\nTotal=2\r\n0=+01 00 Z\xFCrich\r\n"
-                                  "1=-03 50 St. John's\r\n\r\n[Settings]\r\nTop = 5 \r\nExtra=keep\r\n\r\n"
-                                  "[Colors]\r\nText=\"0\"\r\n[Mine]\r\nx=y";
-        const QByteArray after = "; my zones\r\n[TimeZoneTable]\r\nTotal=2\r\n0=+01 00 Z\xFCrich\r\n"
-                                 "1=-03 50 St. John's\r\n\r\n[Settings]\r\nTop = 16 \r\nExtra=keep\r\n"
-                                 "Left=-300\r\nOnTop=1\r\nTitleBar=0\r\nAppearance=3\r\n\r\n"
-                                 "[Colors]\r\nText=255\r\nBackground=65280\r\n[Mine]\r\nx=y\r\n"
-                                 "[Timezone]\r\nArea=2\r\n";
-        QVERIFY(WriteFileBytes(Path("keep.INI"), before));
-        SettingsFile file(Path("keep.INI").toStdString());
-        WriteSettings(file, SomeClose());
-        file.Commit();
-        QCOMPARE(ReadFileBytes(Path("keep.INI")), after);
-    }
-
-    void unchangedFileIsNotRewritten()
-    {
-        QVERIFY(WriteFileBytes(Path("same.INI"), kClosedFresh));
-        struct stat before {};
-        ::stat(Path("same.INI").toLocal8Bit().constData(), &before);
-        SettingsFile file(Path("same.INI").toStdString());
-        WriteSettings(file, SomeClose());
-        file.Commit();
-        struct stat after {};
-        ::stat(Path("same.INI").toLocal8Bit().constData(), &after);
-        QCOMPARE(after.st_ino, before.st_ino);
-        QCOMPARE(after.st_mtim.tv_nsec, before.st_mtim.tv_nsec);
-    }
-
-    void replacementKeepsPermissionsAndLinks()
-    {
-        QVERIFY(WriteFileBytes(Path("real.INI"), "[Settings]\nTop=1\n"));
-        ::chmod(Path("real.INI").toLocal8Bit().constData(), 0640);
-        QVERIFY(QFile::link(Path("real.INI"), Path("link.INI")));
-        QVERIFY(ReplaceFileContents(Path("link.INI").toStdString(), "[Settings]\nTop=2\n"));
-        QVERIFY(QFileInfo(Path("link.INI")).isSymLink());
-        QCOMPARE(ReadFileBytes(Path("real.INI")), QByteArray("[Settings]\nTop=2\n"));
-        struct stat st {};
-        ::stat(Path("real.INI").toLocal8Bit().constData(), &st);
-        QCOMPARE(st.st_mode & 07777, 0640u);
-        // No temporary file is left beside it.
-        const QStringList left = QDir(dir_.path()).entryList(QDir::Hidden | QDir::Files | QDir::System);
-        QCOMPARE(left.filter(".real.INI."), QStringList());
-    }
-
-    void failedWriteKeepsOldFile_data()
-    {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QString>("kind");
-        QTest::newRow("read-only file") << "ro.INI" << "readonly";
-        QTest::newRow("folder in its place") << "dir.INI" << "folder";
-        QTest::newRow("missing folder") << "nowhere/x.INI" << "missing";
-    }
-    void failedWriteKeepsOldFile()
-    {
-        QFETCH(QString, name);
-        QFETCH(QString, kind);
-        const QString path = Path(qPrintable(name));
-        const QByteArray old = "[TimeZoneTable]\nTotal=1\n0=+01 00 Mine\n";
-        if (kind == "readonly") {
-            QVERIFY(WriteFileBytes(path, old));
-            ::chmod(path.toLocal8Bit().constData(), 0444);
-        } else if (kind == "folder") {
-            QVERIFY(QDir().mkpath(path));
-        }
-        SettingsFile file(path.toStdString());
-        QCOMPARE(file.ReadInteger("Settings", "Top", 20), 20);
-        WriteSettings(file, SomeClose());
-        try {
-            file.Commit();
-            QFAIL("the write did not fail");
-        } catch (const SettingsWriteError& e) {
-            QCOMPARE(QString::fromUtf8(e.what()), "nach " + path + " kann nicht geschrieben werden");
-        }
-        if (kind == "readonly")
-            QCOMPARE(ReadFileBytes(path), old);
-        if (kind == "folder")
-            QVERIFY(QFileInfo(path).isDir());
-    }
-
-    void iniPath_data()
-    {
-        QTest::addColumn<QString>("exe");
-        QTest::addColumn<QString>("ini");
-        QTest::newRow("no extension") << "/opt/zorvane/zorvane" << "/opt/zorvane/zorvane.INI";
-        QTest::newRow("extension") << "C:\\Tools\\Clock.exe" << "C:\\Tools\\Clock.INI";
-        QTest::newRow("last dot") << "/a/b.c.exe" << "/a/b.c.INI";
-        QTest::newRow("dot in folder only") << "/a.b/clock" << "/a.b/clock.INI";
-        const QString deep = "/" + QString(120, 'd') + "/clock.exe";
-        QTest::newRow("long path kept whole") << deep << "/" + QString(120, 'd') + "/clock.INI";
-    }
-    void iniPath()
-    {
-        QFETCH(QString, exe);
-        QFETCH(QString, ini);
-        QCOMPARE(QString::fromStdString(MakeIniPath(exe.toStdString())), ini);
-    }
+class SettingsFileTest : public ::testing::Test {
+protected:
+    std::string Path(const std::string& name) const { return dir_.File(name); }
+    TempDir dir_;
 };
 
-QTEST_APPLESS_MAIN(TestSettingsFile)
-#include "test_settings_file.moc"
+// ---- the description and its orders
+
+TEST(SettingsDescription, EachIdDescribesItself)
+{
+    for (std::size_t i = 0; i < kSettingDescriptions.size(); ++i)
+        EXPECT_EQ(static_cast<std::size_t>(kSettingDescriptions[i].id), i) << Name(kSettingDescriptions[i]);
+}
+
+// A missing key reads as the described default, and the values a missing
+// file gives are the described defaults.
+TEST(SettingsDescription, DefaultsAreTheDescribedOnes)
+{
+    const SavedSettings defaults;
+    for (const SettingDescription& d : kSettingDescriptions)
+        EXPECT_EQ(StoredNumber(defaults, d.id), d.fallback) << Name(d);
+}
+
+TEST(SettingsDescription, ReadOrderWithTheZoneTableBeforeTheTitleBar)
+{
+    RecordingReader reader;
+    ReadSettings(reader, [&](const ProfileReader& r) {
+        EXPECT_EQ(&r, &reader) << "the zones are read from another file";
+        reader.asked.push_back("zones");
+    });
+    const std::vector<std::string> expected{"Settings/Top",        "Settings/Left",       "Settings/OnTop",
+                                            "Timezone/Area",       "Colors/Background",   "Colors/Text",
+                                            "Settings/Appearance", "zones",               "Settings/TitleBar"};
+    EXPECT_EQ(reader.asked, expected);
+}
+
+TEST(SettingsDescription, WriteOrderAndKindOfEachWrite)
+{
+    RecordingWriter writer;
+    WriteSettings(writer, SomeClose());
+    const std::vector<std::string> expected{
+        "Settings/Top=16",      "Settings/Left=-300",     "Settings/OnTop=1",     "Settings/TitleBar=false",
+        "Settings/Appearance=3", "Timezone/Area=2",       "Colors/Background=65280", "Colors/Text=255"};
+    EXPECT_EQ(writer.written, expected);
+}
+
+// ---- each kind's conversion, from the stored text to the value and back
+
+struct KindRow {
+    std::string name;
+    Setting id;
+    std::string stored;   // the text in the file
+    std::int32_t number;  // the value read, as the number the file stores
+    std::string written;  // the text the close writes back
+
+    friend void PrintTo(const KindRow& row, std::ostream* os) { *os << row.name; }
+};
+
+class KindConversion : public SettingsFileTest, public ::testing::WithParamInterface<KindRow> {};
+
+TEST_P(KindConversion, ReadsAndWritesBack)
+{
+    const KindRow& row = GetParam();
+    const SettingDescription& d = Describe(row.id);
+    ASSERT_TRUE(WriteBytes(Path("k.INI"), "[" + std::string(d.section) + "]\n" + std::string(d.key) + "=" + row.stored + "\n"));
+    SettingsFile file(Path("k.INI"));
+    const SavedSettings values = ReadSettings(file, [](const ProfileReader&) {});
+    for (const SettingDescription& other : kSettingDescriptions) {
+        const std::int32_t want = other.id == row.id ? row.number : other.fallback;
+        EXPECT_EQ(StoredNumber(values, other.id), want) << Name(other);
+    }
+    WriteSettings(file, values);
+    file.Commit();
+    const ProfileDocument after(ReadBytes(Path("k.INI")));
+    EXPECT_EQ(after.Value(d.section, d.key).value_or("<missing>"), row.written);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, KindConversion,
+    ::testing::ValuesIn(std::vector<KindRow>{
+        {"integer plain", Setting::Left, "-300", -300, "-300"},
+        {"integer 0x", Setting::Top, "0x10", 16, "16"},
+        {"integer unreadable is the default", Setting::Top, "10px", 20, "20"},
+        {"integer empty is the default", Setting::Left, "", 20, "20"},
+        {"integer max", Setting::Area, "2147483647", 2147483647, "2147483647"},
+        {"only one: 1 is on", Setting::OnTop, "1", 1, "1"},
+        {"only one: 2 is off", Setting::OnTop, "2", 0, "0"},
+        {"only one: -1 is off", Setting::OnTop, "-1", 0, "0"},
+        {"only one: unreadable is off", Setting::OnTop, "yes", 0, "0"},
+        {"boolean 0 is off", Setting::TitleBar, "0", 0, "0"},
+        {"boolean 2 is on", Setting::TitleBar, "2", 1, "1"},
+        {"boolean -1 is on", Setting::TitleBar, "-1", 1, "1"},
+        {"boolean unreadable is on", Setting::TitleBar, "no", 1, "1"},
+        {"low byte 261 is 5", Setting::Appearance, "261", 5, "5"},
+        {"low byte -1 is 255", Setting::Appearance, "-1", 255, "255"},
+        {"low byte 4", Setting::Appearance, "4", 4, "4"},
+        {"color hex", Setting::Text, "$FF", 255, "255"},
+        {"color system bit", Setting::Background, "0x80000005", static_cast<std::int32_t>(0x80000005u),
+         "-2147483643"},
+    }),
+    RowName{});
+
+// ---- the file on disk
+
+TEST_F(SettingsFileTest, MissingFileGivesDefaults)
+{
+    SettingsFile file(Path("missing.INI"));
+    int loads = 0;
+    const SavedSettings s = ReadSettings(file, [&](const ProfileReader&) { ++loads; });
+    EXPECT_EQ(loads, 1);
+    EXPECT_EQ(s.top, 20);
+    EXPECT_EQ(s.left, 20);
+    EXPECT_FALSE(s.onTop);
+    EXPECT_EQ(s.area, 0);
+    EXPECT_EQ(s.background, 0xFFFF00);
+    EXPECT_EQ(s.text, 0);
+    EXPECT_EQ(s.appearance, 0);
+    EXPECT_TRUE(s.titleBar);
+    EXPECT_FALSE(fs::exists(Path("missing.INI"))) << "reading created the file";
+}
+
+TEST_F(SettingsFileTest, ValuesAreConvertedTogether)
+{
+    ASSERT_TRUE(WriteBytes(Path("v.INI"), "[Settings]\nTop=0x10\nLeft=10px\nOnTop=2\nAppearance=261\nTitleBar=0\n"
+                                          "[Colors]\nBackground=0x80000005\n"));
+    SettingsFile file(Path("v.INI"));
+    const SavedSettings s = ReadSettings(file, [](const ProfileReader&) {});
+    EXPECT_EQ(s.top, 16);
+    EXPECT_EQ(s.left, 20);
+    EXPECT_FALSE(s.onTop);
+    EXPECT_EQ(s.appearance, 5);
+    EXPECT_FALSE(s.titleBar);
+    EXPECT_EQ(s.background, static_cast<std::int32_t>(0x80000005u));
+}
+
+// A new file shows the order of the writes.
+TEST_F(SettingsFileTest, CloseCreatesFileInWriteOrder)
+{
+    SettingsFile file(Path("new.INI"));
+    WriteSettings(file, SomeClose());
+    file.Commit();
+    EXPECT_EQ(ReadBytes(Path("new.INI")), kClosedFresh);
+}
+
+TEST_F(SettingsFileTest, CloseKeepsEverythingElse)
+{
+    const std::string before = "; my zones\r\n[TimeZoneTable]\r\nTotal=2\r\n0=+01 00 Z\xFCrich\r\n"
+                               "1=-03 50 St. John's\r\n\r\n[Settings]\r\nTop = 5 \r\nExtra=keep\r\n\r\n"
+                               "[Colors]\r\nText=\"0\"\r\n[Mine]\r\nx=y";
+    const std::string after = "; my zones\r\n[TimeZoneTable]\r\nTotal=2\r\n0=+01 00 Z\xFCrich\r\n"
+                              "1=-03 50 St. John's\r\n\r\n[Settings]\r\nTop = 16 \r\nExtra=keep\r\n"
+                              "Left=-300\r\nOnTop=1\r\nTitleBar=0\r\nAppearance=3\r\n\r\n"
+                              "[Colors]\r\nText=255\r\nBackground=65280\r\n[Mine]\r\nx=y\r\n"
+                              "[Timezone]\r\nArea=2\r\n";
+    ASSERT_TRUE(WriteBytes(Path("keep.INI"), before));
+    SettingsFile file(Path("keep.INI"));
+    WriteSettings(file, SomeClose());
+    file.Commit();
+    EXPECT_EQ(ReadBytes(Path("keep.INI")), after);
+}
+
+// Neither replaced nor rewritten: its time stays the old one set here.
+TEST_F(SettingsFileTest, UnchangedFileIsNotRewritten)
+{
+    ASSERT_TRUE(WriteBytes(Path("same.INI"), kClosedFresh));
+    const auto old = fs::last_write_time(Path("same.INI")) - std::chrono::hours(24 * 365);
+    fs::last_write_time(Path("same.INI"), old);
+    SettingsFile file(Path("same.INI"));
+    WriteSettings(file, SomeClose());
+    file.Commit();
+    EXPECT_EQ(fs::last_write_time(Path("same.INI")), old) << "the file was written again";
+    EXPECT_EQ(ReadBytes(Path("same.INI")), kClosedFresh);
+}
+
+TEST_F(SettingsFileTest, ReplacementKeepsPermissionsAndLinks)
+{
+    constexpr auto kOwnerReadWriteGroupRead = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read;
+    ASSERT_TRUE(WriteBytes(Path("real.INI"), "[Settings]\nTop=1\n"));
+    fs::permissions(Path("real.INI"), kOwnerReadWriteGroupRead);
+    fs::create_symlink(Path("real.INI"), Path("link.INI"));
+    ASSERT_TRUE(ReplaceFileContents(Path("link.INI"), "[Settings]\nTop=2\n"));
+    EXPECT_TRUE(fs::is_symlink(Path("link.INI"))) << "the link was replaced by a file";
+    EXPECT_EQ(ReadBytes(Path("real.INI")), "[Settings]\nTop=2\n");
+    EXPECT_EQ(fs::status(Path("real.INI")).permissions(), kOwnerReadWriteGroupRead);
+    // No temporary file is left beside it.
+    for (const auto& entry : fs::directory_iterator(dir_.path()))
+        EXPECT_NE(entry.path().filename().string().rfind(".real.INI.", 0), 0u) << "left over: " << entry.path();
+}
+
+// ---- a failed close
+
+enum class Obstacle { ReadOnlyFile, FolderInItsPlace, MissingFolder };
+
+struct FailRow {
+    std::string name;
+    std::string file;
+    Obstacle obstacle;
+
+    friend void PrintTo(const FailRow& row, std::ostream* os) { *os << row.name; }
+};
+
+class FailedWrite : public SettingsFileTest, public ::testing::WithParamInterface<FailRow> {};
+
+TEST_P(FailedWrite, KeepsTheOldFile)
+{
+    const FailRow& row = GetParam();
+    const std::string path = Path(row.file);
+    const std::string old = "[TimeZoneTable]\nTotal=1\n0=+01 00 Mine\n";
+    if (row.obstacle == Obstacle::ReadOnlyFile) {
+        ASSERT_TRUE(WriteBytes(path, old));
+        fs::permissions(path, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    } else if (row.obstacle == Obstacle::FolderInItsPlace) {
+        fs::create_directories(path);
+    }
+    SettingsFile file(path);
+    EXPECT_EQ(file.ReadInteger("Settings", "Top", 20), 20);
+    WriteSettings(file, SomeClose());
+    try {
+        file.Commit();
+        FAIL() << "the write did not fail";
+    } catch (const SettingsWriteError& e) {
+        EXPECT_EQ(std::string(e.what()), "nach " + path + " kann nicht geschrieben werden");
+    }
+    if (row.obstacle == Obstacle::ReadOnlyFile)
+        EXPECT_EQ(ReadBytes(path), old);
+    if (row.obstacle == Obstacle::FolderInItsPlace)
+        EXPECT_TRUE(fs::is_directory(path));
+    if (row.obstacle == Obstacle::MissingFolder)
+        EXPECT_FALSE(fs::exists(fs::path(path).parent_path()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Obstacles, FailedWrite,
+                         ::testing::ValuesIn(std::vector<FailRow>{
+                             {"read-only file", "ro.INI", Obstacle::ReadOnlyFile},
+                             {"folder in its place", "dir.INI", Obstacle::FolderInItsPlace},
+                             {"missing folder", "nowhere/x.INI", Obstacle::MissingFolder},
+                         }),
+                         RowName{});
+
+// ---- where the file is
+
+struct IniPathRow {
+    std::string name;
+    std::string exe;
+    std::string ini;
+
+    friend void PrintTo(const IniPathRow& row, std::ostream* os) { *os << row.name; }
+};
+
+class IniPath : public ::testing::TestWithParam<IniPathRow> {};
+
+TEST_P(IniPath, OfExecutable)
+{
+    EXPECT_EQ(MakeIniPath(GetParam().exe), GetParam().ini);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Paths, IniPath,
+    ::testing::ValuesIn(std::vector<IniPathRow>{
+        {"no extension", "/opt/zorvane/zorvane", "/opt/zorvane/zorvane.INI"},
+        {"extension", "C:\\Tools\\Clock.exe", "C:\\Tools\\Clock.INI"},
+        {"last dot", "/a/b.c.exe", "/a/b.c.INI"},
+        {"dot in folder only", "/a.b/clock", "/a.b/clock.INI"},
+        {"long path kept whole", "/" + std::string(120, 'd') + "/clock.exe", "/" + std::string(120, 'd') + "/clock.INI"},
+    }),
+    RowName{});
+
+} // namespace

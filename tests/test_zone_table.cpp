@@ -1,13 +1,18 @@
 // Loading the zone table from entry texts into the tables and the list rows.
-#include <QtTest>
+#include <gtest/gtest.h>
 
 #include <map>
+#include <ostream>
+#include <string>
 
 #include "clock.h"
 #include "document_reader.h"
+#include "support/case_name.h"
+#include "text.h"
 #include "zone_table.h"
 
 using namespace zorvane;
+using zorvane::testing::RowName;
 
 namespace {
 
@@ -30,7 +35,7 @@ protected:
     void StoreRow(int index, const std::string& name) override { rows[index] = name; }
 };
 
-std::string Table(int total, const std::map<int, std::string>& entries)
+std::string Table(long long total, const std::map<int, std::string>& entries)
 {
     std::string s = "[TimeZoneTable]\nTotal=" + std::to_string(total) + "\n";
     for (const auto& [i, text] : entries)
@@ -38,117 +43,130 @@ std::string Table(int total, const std::map<int, std::string>& entries)
     return s;
 }
 
-} // namespace
+// ---- one entry text
 
-class TestZoneTable : public QObject {
-    Q_OBJECT
-private slots:
-    void entry_data()
-    {
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<int>("hours");
-        QTest::addColumn<int>("hundredths");
-        QTest::newRow("name with blanks") << "+05 50 A B" << "A B" << 5 << 50;
-        QTest::newRow("no name") << "+05 50" << "" << 5 << 50;
-        QTest::newRow("exactly seven") << "+05 50 " << "" << 5 << 50;
-        QTest::newRow("missing key") << "Nil" << "" << 0 << 0;
-        QTest::newRow("negative") << "-03 30 West" << "West" << -3 << 30;
-        QTest::newRow("minus zero") << "-00 50 Half" << "Half" << 0 << 50;
-        QTest::newRow("sign dropped when reading stops") << "-5  10 X" << "X" << 5 << 10;
-        QTest::newRow("leading blank") << " +5 30 X" << "X" << 5 << 30;
-        QTest::newRow("hexadecimal") << "$1F 0A X" << "X" << 31 << 0;
-        QTest::newRow("hex hundredths") << "+01 $F X" << "X" << 1 << 15;
-        QTest::newRow("dollar after sign") << "+$5 00 X" << "X" << 0 << 0;
-        QTest::newRow("lone dollar") << "$   00 X" << "X" << 0 << 0;
-        QTest::newRow("letters") << "abc de X" << "X" << 0 << 0;
-        QTest::newRow("digit then letter") << "+05 3x X" << "X" << 5 << 3;
-        QTest::newRow("wide characters count once") << "+01 00 Zürich" << "Zürich" << 1 << 0;
-        QTest::newRow("empty") << "" << "" << 0 << 0;
-    }
-    void entry()
-    {
-        QFETCH(QString, text);
-        QFETCH(QString, name);
-        QFETCH(int, hours);
-        QFETCH(int, hundredths);
-        const ZoneEntry e = ParseZoneEntry(text.toStdString());
-        QCOMPARE(QString::fromStdString(e.name), name);
-        QCOMPARE(e.hours, hours);
-        QCOMPARE(e.hundredths, hundredths);
-    }
+struct EntryRow {
+    const char* name;
+    const char* text;
+    const char* zoneName;
+    int hours;
+    int hundredths;
 
-    void longEntryKeeps248NameCharacters()
-    {
-        // Two-byte characters: the cut counts characters and never splits one.
-        std::string text = "+01 00 ";
-        for (int i = 0; i < 300; ++i)
-            text += "ä";
-        const ZoneEntry e = ParseZoneEntry(text);
-        QCOMPARE(QString::fromStdString(e.name).size(), 248);
-        QCOMPARE(e.name.size(), std::size_t{496});
-    }
-
-    void loadFillsTablesAndRows()
-    {
-        FileReader file(Table(5, {{0, "+05 50 India"}, {1, "-03 50 Newfoundland"}, {2, "+05 50"},
-                                  {4, "+09 75 Eucla"}}));
-        ZoneTable table;
-        Rows rows;
-        LoadZoneTable(file, table, rows);
-        QCOMPARE(rows.rows.size(), std::size_t{5});
-        QCOMPARE(QString::fromStdString(table.names[0]), QString("India"));
-        QCOMPARE(table.offsets[0], MakeZoneOffset(5, 50));
-        QCOMPARE(table.offsets[1], MakeZoneOffset(-3, 50));
-        QCOMPARE(QString::fromStdString(rows.rows[2]), QString());
-        QCOMPARE(table.offsets[2], MakeZoneOffset(5, 50));
-        // The missing key 3 reads "Nil": empty name, offset 0; 4 loads normally.
-        QCOMPARE(QString::fromStdString(rows.rows[3]), QString());
-        QCOMPARE(table.offsets[3], Real6{});
-        QCOMPARE(QString::fromStdString(rows.rows[4]), QString("Eucla"));
-        QCOMPARE(table.offsets[4].ToDouble(), 9.75);
-    }
-
-    void nothingLoads_data()
-    {
-        QTest::addColumn<QString>("file");
-        QTest::newRow("no section") << "[Settings]\nTop=1\n";
-        QTest::newRow("no Total") << "[TimeZoneTable]\n0=+05 50 A\n";
-        QTest::newRow("Total 0") << "[TimeZoneTable]\nTotal=0\n0=+05 50 A\n";
-        QTest::newRow("Total -1") << "[TimeZoneTable]\nTotal=-1\n0=+05 50 A\n";
-        QTest::newRow("Total abc") << "[TimeZoneTable]\nTotal=abc\n0=+05 50 A\n";
-    }
-    void nothingLoads()
-    {
-        QFETCH(QString, file);
-        FileReader reader(file.toStdString());
-        ZoneTable table;
-        Rows rows;
-        LoadZoneTable(reader, table, rows);
-        QVERIFY(rows.rows.empty());
-        QVERIFY(table.names[0].empty());
-    }
-
-    void moreThan450StopsAtTheMissingRow()
-    {
-        std::map<int, std::string> entries;
-        for (int i = 0; i <= 451; ++i)
-            entries[i] = "+01 00 Zone" + std::to_string(i);
-        FileReader file(Table(2147483647, entries));
-        ZoneTable table;
-        Rows rows;
-        try {
-            LoadZoneTable(file, table, rows);
-            QFAIL("no error for row 450");
-        } catch (const ListIndexError& e) {
-            QCOMPARE(QString::fromUtf8(e.what()), QString("Der Index der Liste überschreitet das Maximum (450)"));
-        }
-        QCOMPARE(rows.rows.size(), std::size_t{450});
-        QCOMPARE(QString::fromStdString(table.names[450]), QString("Zone450"));
-        QCOMPARE(table.offsets[450], Real6{});
-        QCOMPARE(table.offsets[449], MakeZoneOffset(1, 0));
-    }
+    friend void PrintTo(const EntryRow& row, std::ostream* os) { *os << row.name; }
 };
 
-QTEST_APPLESS_MAIN(TestZoneTable)
-#include "test_zone_table.moc"
+class Entry : public ::testing::TestWithParam<EntryRow> {};
+
+TEST_P(Entry, GivesNameHoursAndHundredths)
+{
+    const EntryRow& row = GetParam();
+    const ZoneEntry e = ParseZoneEntry(row.text);
+    EXPECT_EQ(e.name, row.zoneName);
+    EXPECT_EQ(e.hours, row.hours);
+    EXPECT_EQ(e.hundredths, row.hundredths);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, Entry,
+    ::testing::Values(EntryRow{"name with blanks", "+05 50 A B", "A B", 5, 50},
+                      EntryRow{"no name", "+05 50", "", 5, 50},
+                      EntryRow{"exactly seven", "+05 50 ", "", 5, 50},
+                      EntryRow{"missing key", "Nil", "", 0, 0},
+                      EntryRow{"negative", "-03 30 West", "West", -3, 30},
+                      EntryRow{"minus zero", "-00 50 Half", "Half", 0, 50},
+                      EntryRow{"sign dropped when reading stops", "-5  10 X", "X", 5, 10},
+                      EntryRow{"leading blank", " +5 30 X", "X", 5, 30},
+                      EntryRow{"hexadecimal", "$1F 0A X", "X", 31, 0},
+                      EntryRow{"hex hundredths", "+01 $F X", "X", 1, 15},
+                      EntryRow{"dollar after sign", "+$5 00 X", "X", 0, 0},
+                      EntryRow{"lone dollar", "$   00 X", "X", 0, 0},
+                      EntryRow{"letters", "abc de X", "X", 0, 0},
+                      EntryRow{"digit then letter", "+05 3x X", "X", 5, 3},
+                      EntryRow{"wide characters count once", "+01 00 Z\xC3\xBCrich", "Z\xC3\xBCrich", 1, 0},
+                      EntryRow{"empty", "", "", 0, 0}),
+    RowName{});
+
+TEST(EntryText, LongEntryKeeps248NameCharacters)
+{
+    // Two-byte characters: the cut counts characters and never splits one.
+    std::string text = "+01 00 ";
+    for (int i = 0; i < 300; ++i)
+        text += "\xC3\xA4"; // ä
+    const ZoneEntry e = ParseZoneEntry(text);
+    EXPECT_EQ(DecodeUtf8(e.name).size(), 248u);
+    EXPECT_EQ(e.name.size(), 496u);
+    EXPECT_TRUE(IsValidUtf8(e.name)) << "a character was split";
+}
+
+// ---- the whole table
+
+TEST(LoadZoneTable, FillsTablesAndRows)
+{
+    FileReader file(Table(5, {{0, "+05 50 India"}, {1, "-03 50 Newfoundland"}, {2, "+05 50"},
+                              {4, "+09 75 Eucla"}}));
+    ZoneTable table;
+    Rows rows;
+    LoadZoneTable(file, table, rows);
+    EXPECT_EQ(rows.rows.size(), 5u);
+    EXPECT_EQ(table.names[0], "India");
+    EXPECT_EQ(rows.rows[0], "India");
+    EXPECT_EQ(table.offsets[0], MakeZoneOffset(5, 50));
+    EXPECT_EQ(table.offsets[1], MakeZoneOffset(-3, 50));
+    EXPECT_EQ(rows.rows[2], "");
+    EXPECT_EQ(table.offsets[2], MakeZoneOffset(5, 50));
+    // The missing key 3 reads "Nil": empty name, offset 0; 4 loads normally.
+    EXPECT_EQ(rows.rows[3], "");
+    EXPECT_EQ(table.offsets[3], Real6{});
+    EXPECT_EQ(rows.rows[4], "Eucla");
+    EXPECT_EQ(table.offsets[4].ToDouble(), 9.75);
+}
+
+struct NothingRow {
+    const char* name;
+    const char* file;
+
+    friend void PrintTo(const NothingRow& row, std::ostream* os) { *os << row.name; }
+};
+
+class NothingLoads : public ::testing::TestWithParam<NothingRow> {};
+
+TEST_P(NothingLoads, FromFile)
+{
+    FileReader reader(GetParam().file);
+    ZoneTable table;
+    Rows rows;
+    LoadZoneTable(reader, table, rows);
+    EXPECT_TRUE(rows.rows.empty()) << rows.rows.size() << " rows were filled";
+    EXPECT_TRUE(table.names[0].empty()) << "entry 0 was read: " << table.names[0];
+    EXPECT_EQ(table.offsets[0], Real6{});
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, NothingLoads,
+                         ::testing::Values(NothingRow{"no section", "[Settings]\nTop=1\n"},
+                                           NothingRow{"no Total", "[TimeZoneTable]\n0=+05 50 A\n"},
+                                           NothingRow{"Total 0", "[TimeZoneTable]\nTotal=0\n0=+05 50 A\n"},
+                                           NothingRow{"Total -1", "[TimeZoneTable]\nTotal=-1\n0=+05 50 A\n"},
+                                           NothingRow{"Total abc", "[TimeZoneTable]\nTotal=abc\n0=+05 50 A\n"}),
+                         RowName{});
+
+TEST(LoadZoneTable, MoreThan450StopsAtTheMissingRow)
+{
+    std::map<int, std::string> entries;
+    for (int i = 0; i <= 451; ++i)
+        entries[i] = "+01 00 Zone" + std::to_string(i);
+    FileReader file(Table(2147483647, entries));
+    ZoneTable table;
+    Rows rows;
+    try {
+        LoadZoneTable(file, table, rows);
+        FAIL() << "no error for row 450";
+    } catch (const ListIndexError& e) {
+        EXPECT_STREQ(e.what(), "Der Index der Liste \xC3\xBC" "berschreitet das Maximum (450)");
+    }
+    EXPECT_EQ(rows.rows.size(), 450u);
+    EXPECT_EQ(table.names[450], "Zone450");
+    EXPECT_EQ(table.offsets[450], Real6{});
+    EXPECT_EQ(table.offsets[449], MakeZoneOffset(1, 0));
+}
+
+} // namespace

@@ -128,18 +128,19 @@ public:
     }
 
     // A message box of the program's, once it shows.
-    QString Dialog(int waitMs = 5000)
+    QString Dialog(int waitMs = 5000) { return WindowOfType("_NET_WM_WINDOW_TYPE_DIALOG", waitMs); }
+
+    // The context menu, once it shows (the hint's tooltip is not it).
+    bool WaitMenu() { return !WindowOfType("_NET_WM_WINDOW_TYPE_POPUP_MENU", 5000).isEmpty(); }
+
+    // Whether the main window is the top of the window manager's stacking
+    // (the root's list runs from bottom to top).
+    bool IsTopmost()
     {
-        for (int waited = 0; waited < waitMs; waited += 100) {
-            const QStringList ids = Run("xdotool", {"search", "--all", "--onlyvisible", "--pid",
-                                                    QString::number(process_.processId()), "--name", "."})
-                                        .split('\n', Qt::SkipEmptyParts);
-            for (const QString& id : ids)
-                if (Run("xprop", {"-id", id, "_NET_WM_WINDOW_TYPE"}).contains("_NET_WM_WINDOW_TYPE_DIALOG"))
-                    return id;
-            QTest::qWait(100);
-        }
-        return {};
+        const QStringList stacking = Run("xprop", {"-root", "_NET_CLIENT_LIST_STACKING"})
+                                         .section('#', 1)
+                                         .split(',', Qt::SkipEmptyParts);
+        return !stacking.isEmpty() && stacking.last().trimmed().toULongLong(nullptr, 16) == Window().toULongLong();
     }
 
     // Presses the message box's button with Enter, as a person would.
@@ -178,6 +179,21 @@ public:
     void Signal(int sig) { ::kill(static_cast<pid_t>(process_.processId()), sig); }
 
 private:
+    // A visible window of the program's with that window type, once one shows.
+    QString WindowOfType(const QString& type, int waitMs)
+    {
+        for (int waited = 0; waited < waitMs; waited += 100) {
+            const QStringList ids = Run("xdotool", {"search", "--all", "--onlyvisible", "--pid",
+                                                    QString::number(process_.processId()), "--class", "."})
+                                        .split('\n', Qt::SkipEmptyParts);
+            for (const QString& id : ids)
+                if (Run("xprop", {"-id", id, "_NET_WM_WINDOW_TYPE"}).contains(type))
+                    return id;
+            QTest::qWait(100);
+        }
+        return {};
+    }
+
     QTemporaryDir dir_;
     QString folder_;
     QString exe_;

@@ -2,6 +2,7 @@
 // A private X display with a window manager for end-to-end tests: Xvfb on
 // a free display number, and openbox on it. Ended when the object goes.
 #include <QtTest>
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -11,6 +12,8 @@
 #include <thread>
 #include <unistd.h>
 #include <vector>
+
+#include "requirements.h"
 
 namespace zorvane::testing {
 
@@ -26,14 +29,15 @@ public:
                         fds[1]);
         ::close(fds[1]);
         char buf[16] = {};
-        const ssize_t n = ::read(fds[0], buf, sizeof buf - 1);
+        const ssize_t n = ::read(fds[0], buf, sizeof buf - 1); // Xvfb writes it once it takes clients
         ::close(fds[0]);
         if (n <= 0)
             return;
-        display_ = ":" + std::to_string(std::atoi(buf));
+        display_ = ":";
+        display_ += std::to_string(std::atoi(buf));
         ::setenv("DISPLAY", display_.c_str(), 1);
         windowManager_ = Spawn({"openbox", "--sm-disable"}, -1);
-        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        managing_ = WaitForWindowManager();
     }
 
     ~XSession()
@@ -45,10 +49,39 @@ public:
             }
     }
 
-    bool ok() const { return !display_.empty() && windowManager_ > 0; }
-    const std::string& display() const { return display_; }
+    bool ok() const { return !display_.empty() && managing_; }
 
 private:
+    static constexpr auto kWindowManagerTimeout = std::chrono::seconds(20);
+    static constexpr auto kPollInterval = std::chrono::milliseconds(20);
+
+    // A window manager announces itself on the root window
+    // (_NET_SUPPORTING_WM_CHECK) once it has taken over the screen; windows
+    // mapped after that get their frames.
+    bool WaitForWindowManager() const
+    {
+        const auto deadline = std::chrono::steady_clock::now() + kWindowManagerTimeout;
+        while (std::chrono::steady_clock::now() < deadline) {
+            if (::waitpid(windowManager_, nullptr, WNOHANG) != 0)
+                return false; // it ended, or never started
+            if (RootHasWindowManager())
+                return true;
+            std::this_thread::sleep_for(kPollInterval);
+        }
+        return false;
+    }
+
+    static bool RootHasWindowManager()
+    {
+        FILE* out = ::popen("xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null", "r");
+        if (!out)
+            return false;
+        char line[256] = {};
+        const bool found = std::fgets(line, sizeof line, out) && std::string(line).find("window id") != std::string::npos;
+        ::pclose(out);
+        return found;
+    }
+
     static pid_t Spawn(const std::vector<std::string>& args, int keepFd)
     {
         const pid_t pid = ::fork();
@@ -70,16 +103,24 @@ private:
     std::string display_;
     pid_t server_ = -1;
     pid_t windowManager_ = -1;
+    bool managing_ = false;
 };
 
 // The main of an end-to-end test: a private display, then the Qt Test run
 // on it (the test itself reads the screen through the xcb platform).
+// Without the X tools the whole executable skips (ctest's SKIP_RETURN_CODE),
+// except on CI, where that is a failure.
 template <class Test, class App> int RunOnPrivateDisplay(int argc, char** argv)
 {
+    const std::string missing = MissingTools({"Xvfb", "openbox", "xdotool", "xwininfo", "xprop"});
+    if (!missing.empty()) {
+        std::fprintf(stderr, "%s: %s missing\n", OnCi() ? "FAIL" : "SKIP", missing.c_str());
+        return OnCi() ? EXIT_FAILURE : ZORVANE_SKIP_CODE;
+    }
     XSession session;
     if (!session.ok()) {
-        std::fprintf(stderr, "no X display: Xvfb or openbox missing\n");
-        return 1;
+        std::fprintf(stderr, "FAIL: Xvfb or openbox did not start\n");
+        return EXIT_FAILURE;
     }
     ::setenv("QT_QPA_PLATFORM", "xcb", 1);
     App app(argc, argv);

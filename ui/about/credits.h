@@ -1,8 +1,10 @@
 #pragma once
 // Who made the program and where to reach them: the one place these live.
+#include "zorvane_version.h"
+
 namespace zorvane::credits {
 
-inline constexpr const char* kVersion = "V 1.1";
+inline constexpr const char* kVersion = "V " ZORVANE_VERSION;
 inline constexpr const char* kLines[3] = {"A desktop clock for any zone", "by the Zorvane developers",
                                           "Free software"};
 // Addresses under a domain reserved for examples until the project has its own.
