@@ -297,12 +297,17 @@ TEST_P(FailedWrite, KeepsTheOldFile)
     } catch (const SettingsWriteError& e) {
         EXPECT_EQ(std::string(e.what()), "nach " + path + " kann nicht geschrieben werden");
     }
-    if (row.obstacle == Obstacle::ReadOnlyFile)
+    switch (row.obstacle) {
+    case Obstacle::ReadOnlyFile:
         EXPECT_EQ(ReadBytes(path), old);
-    if (row.obstacle == Obstacle::FolderInItsPlace)
+        break;
+    case Obstacle::FolderInItsPlace:
         EXPECT_TRUE(fs::is_directory(path));
-    if (row.obstacle == Obstacle::MissingFolder)
-        EXPECT_FALSE(fs::exists(fs::path(path).parent_path()));
+        break;
+    case Obstacle::MissingFolder:
+        EXPECT_FALSE(fs::exists(fs::path(path).parent_path())) << "the folder was made";
+        break;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Obstacles, FailedWrite,

@@ -130,8 +130,19 @@ public:
     // A message box of the program's, once it shows.
     QString Dialog(int waitMs = 5000) { return WindowOfType("_NET_WM_WINDOW_TYPE_DIALOG", waitMs); }
 
-    // The context menu, once it shows (the hint's tooltip is not it).
-    bool WaitMenu() { return !WindowOfType("_NET_WM_WINDOW_TYPE_POPUP_MENU", 5000).isEmpty(); }
+    // The context menu, once it shows: the program's one override-redirect
+    // window that is not the hint's tooltip.
+    bool WaitMenu(int waitMs = 5000)
+    {
+        for (int waited = 0; waited < waitMs; waited += 100) {
+            for (const QString& id : VisibleWindows())
+                if (Run("xwininfo", {"-id", id}).contains("Override Redirect State: yes") &&
+                    !Run("xprop", {"-id", id, "_NET_WM_WINDOW_TYPE"}).contains("_NET_WM_WINDOW_TYPE_TOOLTIP"))
+                    return true;
+            QTest::qWait(100);
+        }
+        return false;
+    }
 
     // Whether the main window is the top of the window manager's stacking
     // (the root's list runs from bottom to top).
@@ -179,14 +190,18 @@ public:
     void Signal(int sig) { ::kill(static_cast<pid_t>(process_.processId()), sig); }
 
 private:
+    QStringList VisibleWindows()
+    {
+        return Run("xdotool", {"search", "--all", "--onlyvisible", "--pid", QString::number(process_.processId()),
+                               "--class", "."})
+            .split('\n', Qt::SkipEmptyParts);
+    }
+
     // A visible window of the program's with that window type, once one shows.
     QString WindowOfType(const QString& type, int waitMs)
     {
         for (int waited = 0; waited < waitMs; waited += 100) {
-            const QStringList ids = Run("xdotool", {"search", "--all", "--onlyvisible", "--pid",
-                                                    QString::number(process_.processId()), "--class", "."})
-                                        .split('\n', Qt::SkipEmptyParts);
-            for (const QString& id : ids)
+            for (const QString& id : VisibleWindows())
                 if (Run("xprop", {"-id", id, "_NET_WM_WINDOW_TYPE"}).contains(type))
                     return id;
             QTest::qWait(100);

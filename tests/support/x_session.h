@@ -19,67 +19,115 @@ namespace zorvane::testing {
 
 class XSession {
 public:
+    // Several programs on this machine may start X servers at once; a
+    // display that is taken from under us is given up for a fresh one.
     XSession()
+    {
+        for (int attempt = 0; attempt < kAttempts && !managing_; ++attempt) {
+            Stop();
+            managing_ = Start();
+        }
+    }
+    ~XSession() { Stop(); }
+
+    bool ok() const { return managing_; }
+
+private:
+    static constexpr int kAttempts = 3;
+    static constexpr auto kStartTimeout = std::chrono::seconds(20);
+    static constexpr auto kPollInterval = std::chrono::milliseconds(20);
+
+    bool Start()
     {
         int fds[2];
         if (::pipe(fds) != 0)
-            return;
+            return false;
         server_ = Spawn({"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0", "1280x1024x24",
                          "-nolisten", "tcp", "-dpi", "96"},
                         fds[1]);
         ::close(fds[1]);
         char buf[16] = {};
-        const ssize_t n = ::read(fds[0], buf, sizeof buf - 1); // Xvfb writes it once it takes clients
+        const ssize_t n = ::read(fds[0], buf, sizeof buf - 1); // the display number, once it listens
         ::close(fds[0]);
         if (n <= 0)
-            return;
-        display_ = ":";
-        display_ += std::to_string(std::atoi(buf));
-        ::setenv("DISPLAY", display_.c_str(), 1);
+            return false;
+        const std::string display = DisplayName(std::atoi(buf));
+        ::setenv("DISPLAY", display.c_str(), 1);
+        if (!WaitUntil([] { return !RootProperty("WM_NAME").empty(); })) {
+            std::fprintf(stderr, "Xvfb on %s does not answer\n", display.c_str());
+            return false;
+        }
         windowManager_ = Spawn({"openbox", "--sm-disable"}, -1);
-        managing_ = WaitForWindowManager();
+        // A window manager announces itself on the root window once it has
+        // taken over the screen; windows mapped after that get their frames.
+        const bool managing = WaitUntil([this] {
+            return WindowManagerRunning() &&
+                   RootProperty("_NET_SUPPORTING_WM_CHECK").find("window id") != std::string::npos;
+        });
+        if (!managing)
+            std::fprintf(stderr, "openbox did not take over %s\n", display.c_str());
+        return managing;
     }
 
-    ~XSession()
+    void Stop()
     {
-        for (pid_t pid : {windowManager_, server_})
-            if (pid > 0) {
-                ::kill(pid, SIGTERM);
-                ::waitpid(pid, nullptr, 0);
+        for (pid_t* pid : {&windowManager_, &server_})
+            if (*pid > 0) {
+                ::kill(*pid, SIGTERM);
+                ::waitpid(*pid, nullptr, 0);
+                *pid = -1;
             }
     }
 
-    bool ok() const { return !display_.empty() && managing_; }
-
-private:
-    static constexpr auto kWindowManagerTimeout = std::chrono::seconds(20);
-    static constexpr auto kPollInterval = std::chrono::milliseconds(20);
-
-    // A window manager announces itself on the root window
-    // (_NET_SUPPORTING_WM_CHECK) once it has taken over the screen; windows
-    // mapped after that get their frames.
-    bool WaitForWindowManager() const
+    // ":N". Built in a fresh string by appending: GCC 12 warns -Wrestrict
+    // (falsely) inside std::string when a literal is assigned or prepended.
+    static std::string DisplayName(int number)
     {
-        const auto deadline = std::chrono::steady_clock::now() + kWindowManagerTimeout;
+        std::string name(1, ':');
+        name += std::to_string(number);
+        return name;
+    }
+
+    template <class Condition> bool WaitUntil(Condition done)
+    {
+        const auto deadline = std::chrono::steady_clock::now() + kStartTimeout;
         while (std::chrono::steady_clock::now() < deadline) {
-            if (::waitpid(windowManager_, nullptr, WNOHANG) != 0)
-                return false; // it ended, or never started
-            if (RootHasWindowManager())
+            if (done())
                 return true;
+            if (::waitpid(server_, nullptr, WNOHANG) != 0) {
+                server_ = -1;
+                std::fprintf(stderr, "Xvfb ended at start\n");
+                return false;
+            }
             std::this_thread::sleep_for(kPollInterval);
         }
         return false;
     }
 
-    static bool RootHasWindowManager()
+    // Whether openbox still runs (it ends at once when it cannot open the
+    // display); its end is reported.
+    bool WindowManagerRunning()
     {
-        FILE* out = ::popen("xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null", "r");
+        int status = 0;
+        if (windowManager_ <= 0 || ::waitpid(windowManager_, &status, WNOHANG) == 0)
+            return windowManager_ > 0;
+        std::fprintf(stderr, "openbox ended at start (status %d)\n", status);
+        windowManager_ = -1;
+        return false;
+    }
+
+    // The first line xprop prints for a property of the root window; empty
+    // when the display does not answer.
+    static std::string RootProperty(const char* name)
+    {
+        const std::string command = std::string("xprop -root ") + name + " 2>/dev/null";
+        FILE* out = ::popen(command.c_str(), "r");
         if (!out)
-            return false;
+            return {};
         char line[256] = {};
-        const bool found = std::fgets(line, sizeof line, out) && std::string(line).find("window id") != std::string::npos;
+        const bool read = std::fgets(line, sizeof line, out) != nullptr;
         ::pclose(out);
-        return found;
+        return read ? std::string(line) : std::string();
     }
 
     static pid_t Spawn(const std::vector<std::string>& args, int keepFd)
@@ -100,7 +148,6 @@ private:
         return pid;
     }
 
-    std::string display_;
     pid_t server_ = -1;
     pid_t windowManager_ = -1;
     bool managing_ = false;
@@ -119,7 +166,7 @@ template <class Test, class App> int RunOnPrivateDisplay(int argc, char** argv)
     }
     XSession session;
     if (!session.ok()) {
-        std::fprintf(stderr, "FAIL: Xvfb or openbox did not start\n");
+        std::fprintf(stderr, "FAIL: no X display with a window manager\n");
         return EXIT_FAILURE;
     }
     ::setenv("QT_QPA_PLATFORM", "xcb", 1);
