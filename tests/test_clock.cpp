@@ -174,7 +174,10 @@ std::vector<OneLessRow> OneLessRows()
     for (int h = -23; h <= 23; ++h) {
         const int a = std::abs(h);
         const std::vector<int>& list = a == 0 ? h0 : a == 1 ? h1 : a <= 3 ? h2 : a <= 7 ? h4 : a <= 15 ? h8 : h1;
-        rows.push_back({(h < 0 ? "" : "+") + std::to_string(h) + " h", h, list});
+        std::string name = h < 0 ? "" : "+"; // appended, not "+" + text: GCC 12 warns -Wrestrict falsely there
+        name += std::to_string(h);
+        name += " h";
+        rows.push_back({name, h, list});
     }
     return rows;
 }

@@ -119,7 +119,8 @@ INSTANTIATE_TEST_SUITE_P(
          "[Settings]\nLeft=3\nTop=16\n\n[Colors]\n"},
         {"new section, break supplied", "; mine\n[TimeZoneTable]\nTotal=1", "Timezone", "Area", "0",
          "; mine\n[TimeZoneTable]\nTotal=1\n[Timezone]\nArea=0\n"},
-        {"empty file", "", "Settings", "Top", "20", "[Settings]\nTop=20\n"},
+        {"empty file", "", "Settings", "Top", "20", // a new file takes the platform's line ending
+         kNewFilesUseCrLf ? "[Settings]\r\nTop=20\r\n" : "[Settings]\nTop=20\n"},
         {"CRLF file gets CRLF", "[A]\r\nx=1\r\n", "Settings", "Top", "2", "[A]\r\nx=1\r\n[Settings]\r\nTop=2\r\n"},
         {"key without =", "[S]\nTop\nTop=5\n", "S", "Top", "7", "[S]\nTop=7\nTop=5\n"},
         {"same value untouched", "[S]\nTop=\"7\"\n", "S", "Top", "7", "[S]\nTop=\"7\"\n"},
