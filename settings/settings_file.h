@@ -45,8 +45,10 @@ public:
     void WriteInteger(std::string_view section, std::string_view key, std::int32_t value) override;
     void WriteBool(std::string_view section, std::string_view key, bool value) override;
 
-    // Writes what changed in one replacement of the file; an unchanged file
-    // is not touched. Throws SettingsWriteError, leaving the old file.
+    // Writes what changed in one replacement of the file, creating its
+    // missing folders; an unchanged file is not touched. Throws
+    // SettingsWriteError, leaving the old file (and a file that could not be
+    // read is never replaced).
     void Commit();
 
     const std::string& path() const { return path_; }
@@ -55,6 +57,7 @@ private:
     std::string path_;
     std::string readPath_; // the file the reads see: path_, or the seed while path_ is missing
     std::string original_;
+    bool unreadable_ = false; // a file is there that could not be read: it is never replaced
     ProfileDocument document_;
 };
 
