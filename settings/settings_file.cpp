@@ -36,7 +36,7 @@ SettingsFile::SettingsFile(std::string path) : path_(std::move(path)), readPath_
 }
 
 SettingsFile::SettingsFile(std::string path, const std::string& seedPath)
-    : path_(std::move(path)), readPath_(path_)
+    : path_(std::move(path)), readPath_(path_), createFolders_(true)
 {
     if (auto bytes = ReadWholeFile(path_)) {
         original_ = std::move(*bytes);
@@ -88,7 +88,7 @@ void SettingsFile::Commit()
     if (bytes == original_ && !unreadable_)
         return;
     // A file that is there but could not be read would lose what it holds.
-    if (unreadable_ || !CreateFolders(FolderOf(path_)) || !ReplaceFileContents(path_, bytes))
+    if (unreadable_ || (createFolders_ && !CreateFolders(FolderOf(path_))) || !ReplaceFileContents(path_, bytes))
         throw SettingsWriteError(path_);
     original_ = std::move(bytes);
 }
