@@ -1,5 +1,10 @@
 #include "command_line.h"
 
+#include <cstdio>
+
+#include "executable_path.h"
+#include "messages.h"
+
 namespace zorvane {
 
 bool AsksForHelp(int argc, const char* const* argv)
@@ -10,6 +15,17 @@ bool AsksForHelp(int argc, const char* const* argv)
             return true;
     }
     return false;
+}
+
+int PrintHelp()
+{
+    const std::optional<SettingsPaths> paths = SystemSettingsPaths();
+    if (!paths) {
+        std::fprintf(stderr, "%s.\n", std::string(messages::kOwnFileNotFound).c_str());
+        return 1;
+    }
+    std::fputs(messages::HelpText(paths->write, paths->read).c_str(), stdout);
+    return 0;
 }
 
 } // namespace zorvane

@@ -7,4 +7,7 @@ namespace zorvane {
 
 bool AsksForHelp(int argc, const char* const* argv);
 
+// Prints the help text with this run's settings file; the exit status.
+int PrintHelp();
+
 } // namespace zorvane

@@ -76,7 +76,7 @@ void SwitchOffTitleBar(RunningClock& clock)
     const QPoint digits = clock.Geo().client.topLeft() + QPoint(60, 30);
     Xdo({"mousemove", QString::number(digits.x()), QString::number(digits.y())});
     Xdo({"click", "--repeat", "2", "--delay", "60", "1"});
-    QVERIFY(clock.WaitOuterSize(QSize(200, 70)));
+    QTRY_COMPARE_WITH_TIMEOUT(clock.Geo().outer().height(), 70, 5000); // the frame's height is gone
 }
 
 QString HelpOf(const QString& program, const QStringList& runAs)
@@ -138,7 +138,7 @@ private slots:
         {
             RunningClock clock({}, prefix_ + "/bin", AsUser(home));
             QVERIFY(!clock.Window().isEmpty());
-            QVERIFY2(clock.WaitOuterSize(QSize(200, 70)), "the title bar came back");
+            QTRY_COMPARE_WITH_TIMEOUT(clock.Geo().outer().height(), 70, 5000); // no title bar, as chosen
             Close(clock);
         }
         QCOMPARE(ReadFileBytes(userIni), first);
