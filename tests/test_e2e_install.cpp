@@ -2,10 +2,13 @@
 // prefix by root, run as the user nobody with a home of its own. The first
 // start offers the starter zones, the choices go to the user's own file,
 // the next start brings them back, and the installation is never written.
-// The portable copy beside a writable folder keeps its file beside it.
+// The portable copy in a writable folder keeps its file beside it, whatever
+// the folder's name.
 #include <QtTest>
 
 #include <QApplication>
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -162,6 +165,35 @@ private slots:
                                              "[Timezone]\nArea=0\n[Colors]\nBackground=16776960\nText=0\n"));
         }
         QVERIFY(!QFileInfo::exists(home + "/.config"));
+    }
+
+    // File names are bytes: a copy in a folder named in Latin-1 (not UTF-8)
+    // reads and writes its own file there, and no stray file elsewhere.
+    void portableCopyInALatin1Folder()
+    {
+        const std::string parent = dir_.filePath("latin1").toStdString();
+        const std::string folder = parent + "/J\xf6rg";
+        std::filesystem::create_directories(folder);
+        std::filesystem::copy_file(ZORVANE_BINARY, folder + "/zorvane");
+        const QByteArray before = "[TimeZoneTable]\nTotal=1\n0=+05 50 India\n[Timezone]\nArea=0\n";
+        std::ofstream(folder + "/zorvane.INI", std::ios::binary) << before.toStdString();
+        const auto bytesOf = [](const std::string& path) {
+            std::ifstream in(path, std::ios::binary);
+            return QByteArray::fromStdString(std::string(std::istreambuf_iterator<char>(in), {}));
+        };
+        // QProcess takes text, so a shell spells the folder's byte.
+        const QStringList viaShell = {"sh", "-c", R"(exec "$(dirname "$1")/J$(printf '\366')rg/zorvane")", "sh"};
+        {
+            RunningClock clock({}, QString::fromStdString(parent), viaShell);
+            QVERIFY(!clock.Window().isEmpty());
+            QVERIFY(clock.WaitOuterSize(QSize(200, 95))); // opened as the defaults say
+            Close(clock);
+        }
+        const QByteArray after = bytesOf(folder + "/zorvane.INI");
+        QCOMPARE(after, ExpectedAfterClose(before, after));
+        QVERIFY(after != before);
+        QVERIFY(!QFileInfo::exists(dir_.filePath("latin1/.INI")));
+        QVERIFY(!QFileInfo::exists(QDir::currentPath() + "/.INI"));
     }
 };
 
