@@ -38,4 +38,6 @@ trap 'rm -rf "$unpacked"' EXIT
 dpkg-deb -x "$deb" "$unpacked"
 appstreamcli validate --no-net "$unpacked/usr/share/metainfo/org.example.zorvane.metainfo.xml"
 cmp "$unpacked/usr/share/zorvane/zorvane.INI" "$ROOT/data/zorvane.INI"
+# apt can install it: every dependency resolves on this release.
+apt-get install --simulate "./$deb" >/dev/null
 echo "package: good"

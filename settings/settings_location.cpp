@@ -61,7 +61,7 @@ SettingsPaths ResolveSettingsPaths(std::string_view executablePath, const Locati
     const std::string beside = MakeIniPath(executablePath);
     const bool installed = probes.isFolder(InstalledDataFolder(executablePath));
     if (!installed && probes.canKeepSettingsAt(beside))
-        return {beside, beside};
+        return BesideExecutable(executablePath);
 
     const std::optional<std::string> user = UserSettingsPath(FileNameOf(beside), probes);
     if (!user) // no home at all: the file beside is the only place left, and says so when it fails
