@@ -1,9 +1,13 @@
 #include <QtGlobal>
+#include <optional>
 #include <utility>
 
-#include "termination.h"
+#include "command_line.h"
+#include "error_box.h"
+#include "executable_path.h"
 #include "form1_widget.h"
-#include "settings_paths.h"
+#include "messages.h"
+#include "termination.h"
 #include "zorvane_application.h"
 
 namespace {
@@ -26,6 +30,8 @@ void QuietToolkit()
 
 int main(int argc, char* argv[])
 {
+    if (zorvane::AsksForHelp(argc, argv))
+        return zorvane::PrintHelp(); // in a terminal, no display needed
     QuietToolkit();
     // Windows on Wayland cannot place themselves or stay on top: use the
     // X server of the session when there is one.
@@ -34,9 +40,12 @@ int main(int argc, char* argv[])
         qputenv("QT_QPA_PLATFORM", "xcb");
 
     zorvane::ZorvaneApplication app(argc, argv);
-    const zorvane::SettingsPaths settings =
-        zorvane::BesideExecutable(QCoreApplication::applicationFilePath().toStdString());
-    zorvane::Form1Widget form(zorvane::SystemEnvironment(settings));
+    const std::optional<zorvane::SettingsPaths> settings = zorvane::SystemSettingsPaths();
+    if (!settings) { // no guess at a settings file: the user is told, nothing is written
+        zorvane::ShowErrorBox(zorvane::messages::ErrorBoxText(zorvane::messages::kOwnFileNotFound));
+        return 1;
+    }
+    zorvane::Form1Widget form(zorvane::SystemEnvironment(*settings));
     zorvane::CloseOnTermination(&form, [&form] { form.close(); });
     form.show();
     return app.exec();

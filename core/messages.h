@@ -26,6 +26,23 @@ inline std::string CannotWrite(std::string_view path)
     return "nach " + std::string(path) + " kann nicht geschrieben werden";
 }
 
+// Shown when the kernel cannot tell the program where its own file is.
+inline constexpr std::string_view kOwnFileNotFound =
+    "Zorvane cannot find its own file (/proc/self/exe), so it cannot find its settings file";
+
+// "zorvane --help": what the program is and which settings file it uses.
+inline std::string HelpText(std::string_view settingsFile, std::string_view readFirst)
+{
+    std::string text = "Usage: zorvane [--help]\n"
+                       "A desktop clock showing the time of one chosen zone. Right-click the clock for its menu.\n"
+                       "\n"
+                       "Settings file: " + std::string(settingsFile) + "\n";
+    if (readFirst != settingsFile)
+        text += "  (not there yet: the first start reads " + std::string(readFirst) +
+                ", and the first close creates it from that)\n";
+    return text;
+}
+
 // The error box's text: a full stop is added when the message ends in a
 // character above the full stop (so "...(450)" stays as it is).
 inline std::string ErrorBoxText(std::string_view message)

@@ -73,6 +73,19 @@ bool RewriteInPlace(const fs::path& target, std::string_view bytes)
     return ok;
 }
 
+// A read-only file stays as it is, even where the folder would let a rename
+// replace it.
+bool Replaceable(const fs::path& target, const struct stat& st)
+{
+    return S_ISREG(st.st_mode) && (st.st_mode & 0222) != 0 && ::access(target.c_str(), W_OK) == 0;
+}
+
+fs::path FolderOf(const fs::path& target)
+{
+    const fs::path folder = target.parent_path();
+    return folder.empty() ? fs::path(".") : folder;
+}
+
 } // namespace
 
 std::optional<std::string> ReadWholeFile(const std::string& path)
@@ -107,14 +120,10 @@ std::optional<std::string> ReadWholeFile(const std::string& path)
 bool ReplaceFileContents(const std::string& path, std::string_view bytes)
 {
     const fs::path target = ResolveLinks(path);
-    fs::path folder = target.parent_path();
-    if (folder.empty())
-        folder = ".";
+    const fs::path folder = FolderOf(target);
     struct stat old {};
     const bool exists = ::stat(target.c_str(), &old) == 0;
-    // A read-only file stays as it is, even where the folder would let a
-    // rename replace it.
-    if (exists && (!S_ISREG(old.st_mode) || (old.st_mode & 0222) == 0 || ::access(target.c_str(), W_OK) != 0))
+    if (exists && !Replaceable(target, old))
         return false;
 
     std::string temp = TempPathBeside(folder, target.filename()).string();
@@ -136,6 +145,41 @@ bool ReplaceFileContents(const std::string& path, std::string_view bytes)
     }
     SyncFolder(folder);
     return true;
+}
+
+bool IsMissing(const std::string& path)
+{
+    struct stat st {};
+    return ::stat(path.c_str(), &st) != 0 && (errno == ENOENT || errno == ENOTDIR);
+}
+
+bool CanKeepSettingsAt(const std::string& path)
+{
+    const fs::path target = ResolveLinks(path);
+    struct stat st {};
+    if (::stat(target.c_str(), &st) == 0)
+        return Replaceable(target, st) && ::access(target.c_str(), R_OK) == 0;
+    if (errno != ENOENT)
+        return false;
+    struct stat folder {};
+    const fs::path parent = FolderOf(target);
+    return ::stat(parent.c_str(), &folder) == 0 && S_ISDIR(folder.st_mode) &&
+           ::access(parent.c_str(), W_OK | X_OK) == 0;
+}
+
+bool CreateFolders(const std::string& folder)
+{
+    constexpr mode_t kOwnerOnly = 0700;
+    struct stat st {};
+    if (::stat(folder.c_str(), &st) == 0)
+        return S_ISDIR(st.st_mode);
+    fs::path sofar;
+    for (const fs::path& part : fs::path(folder)) {
+        sofar /= part;
+        if (::mkdir(sofar.c_str(), kOwnerOnly) != 0 && errno != EEXIST)
+            break; // the last check below tells
+    }
+    return ::stat(folder.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
 } // namespace zorvane

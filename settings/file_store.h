@@ -17,4 +17,19 @@ std::optional<std::string> ReadWholeFile(const std::string& path);
 // place. Returns false, with the old file left as it was, on failure.
 bool ReplaceFileContents(const std::string& path, std::string_view bytes);
 
+// Nothing at all is at path (a dangling symbolic link counts as nothing: a
+// write creates the file it names).
+bool IsMissing(const std::string& path);
+
+// Whether a settings file at path can be kept (POSIX only; Windows decides
+// in settings_paths_win32): it is a regular file that can
+// be read and replaced (or rewritten in place), or it is missing and its
+// folder takes new files. The same tests ReplaceFileContents makes.
+bool CanKeepSettingsAt(const std::string& path);
+
+// Creates the folder and any missing folders above it, each for its owner
+// only (0700), as the XDG rules ask of configuration folders. True when the
+// folder is there afterwards.
+bool CreateFolders(const std::string& folder);
+
 } // namespace zorvane

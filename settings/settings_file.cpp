@@ -7,6 +7,20 @@
 
 namespace zorvane {
 
+namespace {
+
+// The folder the file goes in; a close creates it when it is missing (a
+// per-user folder on a first run).
+std::string FolderOf(const std::string& path)
+{
+    const std::size_t slash = path.find_last_of("/\\");
+    if (slash == std::string::npos)
+        return ".";
+    return slash == 0 ? path.substr(0, 1) : path.substr(0, slash);
+}
+
+} // namespace
+
 SettingsWriteError::SettingsWriteError(const std::string& path)
     : std::runtime_error(messages::CannotWrite(path))
 {
@@ -14,16 +28,21 @@ SettingsWriteError::SettingsWriteError(const std::string& path)
 
 SettingsFile::SettingsFile(std::string path) : path_(std::move(path)), readPath_(path_)
 {
-    original_ = ReadWholeFile(path_).value_or(std::string());
+    if (auto bytes = ReadWholeFile(path_))
+        original_ = std::move(*bytes);
+    else
+        unreadable_ = !IsMissing(path_);
     document_ = ProfileDocument(original_);
 }
 
 SettingsFile::SettingsFile(std::string path, const std::string& seedPath)
-    : path_(std::move(path)), readPath_(path_)
+    : path_(std::move(path)), readPath_(path_), createFolders_(true)
 {
     if (auto bytes = ReadWholeFile(path_)) {
         original_ = std::move(*bytes);
         document_ = ProfileDocument(original_);
+    } else if (!IsMissing(path_)) {
+        unreadable_ = true;
     } else if (seedPath != path_) {
         // original_ stays empty: the file does not exist, so it is written
         document_ = ProfileDocument(ReadWholeFile(seedPath).value_or(std::string()));
@@ -61,9 +80,10 @@ void SettingsFile::WriteBool(std::string_view section, std::string_view key, boo
 void SettingsFile::Commit()
 {
     std::string bytes = document_.Bytes();
-    if (bytes == original_)
+    if (bytes == original_ && !unreadable_)
         return;
-    if (!ReplaceFileContents(path_, bytes))
+    // A file that is there but could not be read would lose what it holds.
+    if (unreadable_ || (createFolders_ && !CreateFolders(FolderOf(path_))) || !ReplaceFileContents(path_, bytes))
         throw SettingsWriteError(path_);
     original_ = std::move(bytes);
 }

@@ -30,7 +30,8 @@ class SettingsFile : public ProfileReader, public ProfileWriter {
 public:
     explicit SettingsFile(std::string path);
     // Bound to path; while no file is there yet, the bytes of seedPath stand
-    // in for it, so a first write keeps what that file holds.
+    // in for it, so a first write keeps what that file holds, and the write
+    // creates the file's missing folders (a user's first close).
     SettingsFile(std::string path, const std::string& seedPath);
     ~SettingsFile() override;
     SettingsFile(const SettingsFile&) = delete;
@@ -45,7 +46,9 @@ public:
     void WriteBool(std::string_view section, std::string_view key, bool value) override;
 
     // Writes what changed in one replacement of the file; an unchanged file
-    // is not touched. Throws SettingsWriteError, leaving the old file.
+    // is not touched. Throws
+    // SettingsWriteError, leaving the old file (and a file that could not be
+    // read is never replaced).
     void Commit();
 
     const std::string& path() const { return path_; }
@@ -54,6 +57,8 @@ private:
     std::string path_;
     std::string readPath_; // the file the reads see: path_, or the seed while path_ is missing
     std::string original_;
+    bool createFolders_ = false;
+    bool unreadable_ = false; // a file is there that could not be read: it is never replaced
     ProfileDocument document_;
 };
 

@@ -1,6 +1,7 @@
 // Faults at close, through the real program: whatever stops the write, the
 // user is told (where the write fails), the program ends, and the file on
-// disk is the old one or the complete new one.
+// disk is the old one or the complete new one. A file beside the program
+// that cannot be kept sends the choices to the user's own file instead.
 #include <QtTest>
 
 #include <QApplication>
@@ -78,6 +79,8 @@ private slots:
         QCOMPARE(Inode(folder + "/zorvane.INI"), inode);
     }
 
+    // Nowhere to write: the file beside cannot be kept and the per-user
+    // folder (the test's, which nobody cannot write) takes no file either.
     void readOnlyFolderAndFile()
     {
         ZORVANE_REQUIRE(IsRoot() && OnPath("setpriv"), "needs root and setpriv: runs the program as nobody");
@@ -87,13 +90,18 @@ private slots:
         QCOMPARE(clock.Ini(), kFile);
     }
 
+    // A file beside the program that cannot be kept, or a folder in its
+    // place, is left alone: the choices go to the user's own file, which
+    // starts as the bytes that were read.
     void readOnlyFile()
     {
         const QString folder = Prepare(dir_.filePath("ro-file"), kFile);
         ::chmod((folder + "/zorvane.INI").toLocal8Bit().constData(), 0444);
         RunningClock clock({}, folder);
-        CloseAndAnswer(clock, true);
+        CloseAndAnswer(clock, false);
         QCOMPARE(clock.Ini(), kFile);
+        const QByteArray user = ReadFileBytes(clock.UserIniPath());
+        QCOMPARE(user, ExpectedAfterClose(kFile, user));
     }
 
     void folderInPlaceOfTheFile()
@@ -101,8 +109,23 @@ private slots:
         const QString folder = Prepare(dir_.filePath("dir-in-place"), {});
         QVERIFY(QDir().mkpath(folder + "/zorvane.INI"));
         RunningClock clock({}, folder);
-        CloseAndAnswer(clock, true);
+        CloseAndAnswer(clock, false);
         QVERIFY(QFileInfo(folder + "/zorvane.INI").isDir());
+        const QByteArray user = ReadFileBytes(clock.UserIniPath());
+        QCOMPARE(user, ExpectedAfterClose({}, user));
+    }
+
+    // The user's file is a folder: the close says it cannot write there and
+    // touches neither that folder nor the file beside the program.
+    void folderInPlaceOfTheUserFile()
+    {
+        const QString folder = Prepare(dir_.filePath("user-dir"), kFile);
+        ::chmod((folder + "/zorvane.INI").toLocal8Bit().constData(), 0444);
+        RunningClock clock({}, folder);
+        QVERIFY(QDir().mkpath(clock.UserIniPath()));
+        CloseAndAnswer(clock, true);
+        QCOMPARE(clock.Ini(), kFile);
+        QVERIFY(QFileInfo(clock.UserIniPath()).isDir());
     }
 
     void diskFull()

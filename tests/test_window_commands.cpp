@@ -243,13 +243,15 @@ TEST(WindowClose, WritesTheWriteFileSeededFromTheReadFile)
                                       "[Timezone]\nArea=0\n[Colors]\nBackground=16776960\nText=0\n");
 }
 
-// A settings file that cannot be written (its folder is missing): the
-// message once, the old file kept, and the window may close all the same.
+// A settings file that cannot be written (a file stands where its folder
+// would be made): the message once, the old file kept, and the window may
+// close all the same.
 TEST(WindowClose, FailedSaveIsShownOnceAndKeepsTheFile)
 {
     Form1Fixture fx;
     fx.WriteIni(kZones);
-    const std::string unwritable = fx.dir().File("no-such-folder/zorvane.INI");
+    ASSERT_TRUE(WriteBytes(fx.dir().File("not-a-folder"), ""));
+    const std::string unwritable = fx.dir().File("not-a-folder/zorvane.INI");
     fx.Open({fx.IniPath(), unwritable});
     fx.form().Closing();
     fx.form().Closing();

@@ -45,6 +45,11 @@ public:
         if (!ini.isNull())
             WriteFileBytes(IniPath(), ini);
         process_.setProcessChannelMode(QProcess::ForwardedChannels);
+        // A per-user settings file, where the program falls back to one,
+        // goes to a folder of the test's, never the real home.
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("XDG_CONFIG_HOME", config_.path());
+        process_.setProcessEnvironment(env);
         if (runAs.isEmpty())
             process_.start(exe_, {});
         else
@@ -60,6 +65,7 @@ public:
     }
 
     QString IniPath() const { return folder_ + "/zorvane.INI"; }
+    QString UserIniPath() const { return config_.path() + "/zorvane/zorvane.INI"; }
     QString Folder() const { return folder_; }
     QByteArray Ini() const { return ReadFileBytes(IniPath()); }
 
@@ -210,6 +216,7 @@ private:
     }
 
     QTemporaryDir dir_;
+    QTemporaryDir config_;
     QString folder_;
     QString exe_;
     QProcess process_;

@@ -1,0 +1,31 @@
+#include "command_line.h"
+
+#include <cstdio>
+
+#include "executable_path.h"
+#include "messages.h"
+
+namespace zorvane {
+
+bool AsksForHelp(int argc, const char* const* argv)
+{
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        if (arg == "--help" || arg == "-h")
+            return true;
+    }
+    return false;
+}
+
+int PrintHelp()
+{
+    const std::optional<SettingsPaths> paths = SystemSettingsPaths();
+    if (!paths) {
+        std::fprintf(stderr, "%s.\n", std::string(messages::kOwnFileNotFound).c_str());
+        return 1;
+    }
+    std::fputs(messages::HelpText(paths->write, paths->read).c_str(), stdout);
+    return 0;
+}
+
+} // namespace zorvane

@@ -1,0 +1,79 @@
+#include "settings_location.h"
+
+#include "settings_keys.h"
+
+namespace zorvane {
+
+namespace {
+
+constexpr std::string_view kConfigFolder = "zorvane";
+
+std::string_view FolderOf(std::string_view path)
+{
+    const std::size_t slash = path.find_last_of('/');
+    return slash == std::string_view::npos ? std::string_view(".") : path.substr(0, slash == 0 ? 1 : slash);
+}
+
+std::string_view FileNameOf(std::string_view path)
+{
+    const std::size_t slash = path.find_last_of('/');
+    return slash == std::string_view::npos ? path : path.substr(slash + 1);
+}
+
+// Only an absolute path counts, as the XDG rules say of their variables.
+std::optional<std::string> Absolute(std::optional<std::string> path)
+{
+    if (path && !path->empty() && path->front() == '/')
+        return path;
+    return std::nullopt;
+}
+
+} // namespace
+
+std::string InstalledDataFolder(std::string_view executablePath)
+{
+    return std::string(FolderOf(executablePath)) + "/../share/zorvane";
+}
+
+std::string StarterTablePath(std::string_view executablePath)
+{
+    return InstalledDataFolder(executablePath) + "/zorvane.INI";
+}
+
+std::optional<std::string> UserSettingsPath(std::string_view fileName, const LocationProbes& probes)
+{
+    std::optional<std::string> base = Absolute(probes.environment("XDG_CONFIG_HOME"));
+    if (!base) {
+        std::optional<std::string> home = Absolute(probes.environment("HOME"));
+        if (!home)
+            home = Absolute(probes.accountHome());
+        if (!home)
+            return std::nullopt;
+        base = *home + (home->back() == '/' ? "" : "/") + ".config";
+    }
+    if (base->back() != '/')
+        *base += '/';
+    return *base + std::string(kConfigFolder) + "/" + std::string(fileName);
+}
+
+SettingsPaths ResolveSettingsPaths(std::string_view executablePath, const LocationProbes& probes)
+{
+    const std::string beside = MakeIniPath(executablePath);
+    const bool installed = probes.isFolder(InstalledDataFolder(executablePath));
+    if (!installed && probes.canKeepSettingsAt(beside))
+        return BesideExecutable(executablePath);
+
+    const std::optional<std::string> user = UserSettingsPath(FileNameOf(beside), probes);
+    if (!user) // no home at all: the file beside is the only place left, and says so when it fails
+        return {beside, beside};
+
+    // A file is read as it is found; the close then keeps the bytes read,
+    // so a user's file starts as the administrator's file or the starter
+    // table, with the eight values written over it.
+    for (const std::string& candidate : {*user, beside, StarterTablePath(executablePath)})
+        if (probes.isReadableFile(candidate))
+            return {candidate, *user};
+    return {*user, *user};
+}
+
+} // namespace zorvane
