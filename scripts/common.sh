@@ -18,7 +18,7 @@ ensure_packages() {
 }
 
 BUILD_PACKAGES=(g++ make cmake qt6-base-dev fonts-liberation googletest)
-TEST_PACKAGES=(xvfb xauth openbox xdotool x11-utils)
+TEST_PACKAGES=(xvfb xauth openbox xdotool x11-utils dbus-daemon at-spi2-core python3-pyatspi)
 
 build() {
   cmake -S "$ROOT" -B "${BUILD}" -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-RelWithDebInfo}" ${CMAKE_EXTRA:-}

@@ -3,10 +3,13 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 
+#include "zone_list_accessible.h"
+
 namespace zorvane {
 
 ZoneList::ZoneList(QWidget* parent) : QListWidget(parent)
 {
+    InstallZoneListAccessibility();
     setUniformItemSizes(true);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
@@ -22,6 +25,12 @@ void ZoneList::SetRowText(int index, const std::string& name)
 {
     // QListWidgetItem text is never interpreted as markup.
     item(index)->setText(QString::fromStdString(name));
+}
+
+void ZoneList::ChooseRow(int row)
+{
+    setCurrentRow(row);
+    emit RowChosen(row);
 }
 
 void ZoneList::keyPressEvent(QKeyEvent* event)
