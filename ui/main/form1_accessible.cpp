@@ -2,8 +2,10 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QPointer>
 
 #include "form1_widget.h"
+#include "zone_list_accessible.h"
 
 namespace zorvane {
 
@@ -82,10 +84,15 @@ QAccessibleInterface* Form1Factory(const QString& className, QObject* object)
 {
     if (className == QLatin1String("zorvane::Form1Widget"))
         return new FrameAccessible(static_cast<Form1Widget*>(object));
-    // The window's only panel and the only label placed on the window itself
+    // The window's only panel, list and label placed on the window itself
     // (the face's labels lie on the panel).
-    if (!FormOf(object))
+    Form1Widget* form = FormOf(object);
+    if (!form)
         return nullptr;
+    if (className == QLatin1String("zorvane::ZoneList"))
+        return new ZoneListAccessible(static_cast<ZoneList*>(object), [form = QPointer<Form1Widget>(form)] {
+            return form ? ZoneListName(*form) : QString();
+        });
     if (className == QLatin1String("zorvane::BevelPanel"))
         return new ClockPanelAccessible(static_cast<QWidget*>(object));
     if (className == QLatin1String("QLabel"))
@@ -123,11 +130,12 @@ QString ZoneListName(const Form1Widget& form)
 
 void AnnounceTextChange(Form1Widget& form, Control control)
 {
-    if (control == Control::SelPfx || control == Control::lblQTH)
-        form.ListBox1->setAccessibleName(ZoneListName(form)); // announced by the list itself
-    if (!QAccessible::isActive() || control == Control::SelPfx || control == Control::Panel1)
+    if (!QAccessible::isActive())
         return;
-    AnnounceNameChange(form.Panel1);
+    if (control == Control::SelPfx || control == Control::lblQTH)
+        AnnounceNameChange(form.ListBox1);
+    if (control != Control::SelPfx && control != Control::Panel1)
+        AnnounceNameChange(form.Panel1);
 }
 
 } // namespace zorvane

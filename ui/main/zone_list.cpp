@@ -3,13 +3,10 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 
-#include "zone_list_accessible.h"
-
 namespace zorvane {
 
 ZoneList::ZoneList(QWidget* parent) : QListWidget(parent)
 {
-    InstallZoneListAccessibility();
     setUniformItemSizes(true);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);

@@ -73,28 +73,17 @@ private:
     int row_;
 };
 
-QAccessibleInterface* ZoneListFactory(const QString& className, QObject* object)
-{
-    if (className == QLatin1String("zorvane::ZoneList"))
-        if (auto* list = qobject_cast<ZoneList*>(object))
-            return new ZoneListAccessible(list);
-    return nullptr;
-}
-
 } // namespace
-
-void InstallZoneListAccessibility()
-{
-    static const bool installed = (QAccessible::installFactory(ZoneListFactory), true);
-    Q_UNUSED(installed);
-}
 
 bool IsDrawn(const QWidget* widget)
 {
     return widget->isVisible() && !widget->visibleRegion().isEmpty();
 }
 
-ZoneListAccessible::ZoneListAccessible(ZoneList* list) : QAccessibleWidget(list, QAccessible::List) {}
+ZoneListAccessible::ZoneListAccessible(ZoneList* list, std::function<QString()> name)
+    : QAccessibleWidget(list, QAccessible::List), name_(std::move(name))
+{
+}
 
 ZoneListAccessible::~ZoneListAccessible()
 {
@@ -105,6 +94,11 @@ ZoneListAccessible::~ZoneListAccessible()
 ZoneList* ZoneListAccessible::list() const
 {
     return static_cast<ZoneList*>(widget());
+}
+
+QString ZoneListAccessible::text(QAccessible::Text t) const
+{
+    return t == QAccessible::Name && name_ ? name_() : QAccessibleWidget::text(t);
 }
 
 QAccessible::State ZoneListAccessible::state() const

@@ -1,18 +1,16 @@
 #pragma once
-// The zone list as a screen reader finds it: a list named by its caption,
-// with one item per row named by the row's text. Only what is on screen
+// The zone list as a screen reader finds it: a list named as its window
+// says, with one item per row named by the row's text. Only what is on screen
 // is showing: the list while the window is large enough to show it, and
 // of its rows those in the part scrolled into view. A row's interface is
 // made when a reader first asks for it.
 #include <QAccessibleWidget>
+#include <functional>
 #include <map>
 
 namespace zorvane {
 
 class ZoneList;
-
-// Installs the list's accessible interface; once per process.
-void InstallZoneListAccessibility();
 
 // Whether any part of widget is on screen: shown, and not cut off by the
 // edges of its parents and its window.
@@ -20,9 +18,11 @@ bool IsDrawn(const QWidget* widget);
 
 class ZoneListAccessible : public QAccessibleWidget {
 public:
-    explicit ZoneListAccessible(ZoneList* list);
+    // name: asked for the list's name whenever a reader wants it.
+    ZoneListAccessible(ZoneList* list, std::function<QString()> name);
     ~ZoneListAccessible() override;
 
+    QString text(QAccessible::Text t) const override;
     QAccessible::State state() const override;
     int childCount() const override;
     QAccessibleInterface* child(int index) const override;
@@ -33,6 +33,7 @@ public:
 private:
     ZoneList* list() const;
 
+    std::function<QString()> name_;
     mutable std::map<int, QAccessible::Id> rows_;
 };
 
