@@ -51,7 +51,7 @@ public:
     QString text(QAccessible::Text t) const override
     {
         const Form1Widget* form = FormOf(widget());
-        if (t != QAccessible::Name || !form || !form->lblHour)
+        if (t != QAccessible::Name || !form || !form->lblQTH) // the face's labels, all made
             return QAccessibleWidget::text(t);
         return FaceName(*form);
     }

@@ -7,6 +7,16 @@
 
 namespace zorvane {
 
+namespace {
+
+bool OpensMenu(int key, Qt::KeyboardModifiers modifiers)
+{
+    const Qt::KeyboardModifiers mods = modifiers & ~Qt::KeypadModifier;
+    return (key == Qt::Key_Menu && mods == Qt::NoModifier) || (key == Qt::Key_F10 && mods == Qt::ShiftModifier);
+}
+
+} // namespace
+
 void PopupCenteredAt(QMenu* menu, const QPoint& at)
 {
     const QSize size = menu->sizeHint();
@@ -19,12 +29,6 @@ KeyboardMenu::KeyboardMenu(QWidget* window, QWidget* anchor, QMenu* menu)
     // Keys the focused control leaves alone reach the window, so one filter
     // there serves the panel and the list alike.
     window->installEventFilter(this);
-}
-
-bool KeyboardMenu::OpensMenu(int key, Qt::KeyboardModifiers modifiers)
-{
-    const Qt::KeyboardModifiers mods = modifiers & ~Qt::KeypadModifier;
-    return (key == Qt::Key_Menu && mods == Qt::NoModifier) || (key == Qt::Key_F10 && mods == Qt::ShiftModifier);
 }
 
 void KeyboardMenu::Open()

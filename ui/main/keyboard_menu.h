@@ -24,8 +24,6 @@ public:
     // screen reader announces it and Enter works at once.
     void Open();
 
-    static bool OpensMenu(int key, Qt::KeyboardModifiers modifiers);
-
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
