@@ -20,6 +20,7 @@ ensure_packages() {
 BUILD_PACKAGES=(g++ make cmake qt6-base-dev fonts-liberation googletest)
 TEST_PACKAGES=(xvfb xauth openbox xdotool x11-utils)
 TEST_PACKAGES+=(python3 tzdata) # the starter zone table against the time-zone database
+TEST_PACKAGES+=(dbus-daemon at-spi2-core python3-pyatspi) # the accessibility bus, read as a screen reader does
 
 build() {
   cmake -S "$ROOT" -B "${BUILD}" -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-RelWithDebInfo}" ${CMAKE_EXTRA:-}

@@ -31,6 +31,11 @@ void Colors(QWidget* w, const QColor& background, const QColor& text)
     w->setPalette(pal);
 }
 
+QString FromUtf8(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
 QString CreditsText()
 {
     QStringList lines{credits::kVersion};
@@ -59,6 +64,7 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent)
 
     ProgramIcon = new QLabel(Panel1);
     ProgramIcon->move(40, 12);
+    ProgramIcon->setAccessibleName(FromUtf8(messages::kIconName));
 
     ProgramName = new QLabel("Program Name", Panel1);
     ProgramName->setTextFormat(Qt::PlainText);
@@ -77,6 +83,7 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent)
     Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop); // unscaled, from the top-left corner
     Image1->setPixmap(QPixmap(":/zorvane/zorvane-globe.png"));
     Image1->setGeometry(32, 104, 201, 201);
+    Image1->setAccessibleName(FromUtf8(messages::kPictureName));
 
     Link1 = new HyperLink(credits::kWebPage, QUrl(credits::kWebPage), Panel1);
     Link1->move(80, 312);

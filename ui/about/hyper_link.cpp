@@ -5,18 +5,20 @@
 #include <QPainter>
 #include <QStyleOptionFocusRect>
 
+#include "hyper_link_accessible.h"
+
 namespace zorvane {
 
 HyperLink::HyperLink(const QString& text, const QUrl& target, QWidget* parent)
     : QWidget(parent), text_(text), target_(target), opener_(&QDesktopServices::openUrl)
 {
+    InstallHyperLinkAccessibility();
     QFont f = font();
     f.setUnderline(true);
     setFont(f);
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::TabFocus);
     setAttribute(Qt::WA_Hover);
-    setAccessibleName(text);
     resize(sizeHint());
 }
 
@@ -75,7 +77,13 @@ void HyperLink::mouseReleaseEvent(QMouseEvent* event)
     const bool wasPressed = pressed_;
     pressed_ = false;
     update();
-    if (wasPressed && rect().contains(event->position().toPoint()) && opener_)
+    if (wasPressed && rect().contains(event->position().toPoint()))
+        Open();
+}
+
+void HyperLink::Open()
+{
+    if (opener_)
         opener_(target_); // a link that cannot open simply does nothing
 }
 

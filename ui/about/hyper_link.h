@@ -17,6 +17,8 @@ public:
 
     // The desktop's handler by default; a failure to open is ignored.
     void SetOpener(Opener opener) { opener_ = std::move(opener); }
+    // Opens the target, as a click does (a screen reader's action).
+    void Open();
 
     QString text() const { return text_; }
     QUrl target() const { return target_; }

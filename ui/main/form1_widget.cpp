@@ -6,6 +6,8 @@
 #include <QCloseEvent>
 #include <QMouseEvent>
 
+#include "form1_accessible.h"
+#include "keyboard_menu.h"
 #include "messages.h"
 #include "system_colors.h"
 
@@ -38,6 +40,7 @@ Form1Widget::Form1Widget(FormEnvironment env, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
       env_(std::move(env)), logic_(*this, Form1Environment{env_.settings, env_.utcNow})
 {
+    InstallForm1Accessibility();
     BuildDesign();
     BuildMenu();
     logic_.FormCreate();
@@ -134,6 +137,7 @@ void Form1Widget::BuildMenu()
         }
         items_[entry.item] = action;
     }
+    new KeyboardMenu(this, Panel1, PopupMenu1);
 }
 
 void Form1Widget::resizeEvent(QResizeEvent*)
@@ -152,8 +156,7 @@ void Form1Widget::closeEvent(QCloseEvent* event)
 
 void Form1Widget::ShowMenuAt(const QPoint& globalPos)
 {
-    const QSize size = PopupMenu1->sizeHint();
-    PopupMenu1->popup(globalPos - QPoint(size.width() / 2, 0)); // centered on the pointer
+    PopupCenteredAt(PopupMenu1, globalPos); // centered on the pointer
 }
 
 bool Form1Widget::eventFilter(QObject* watched, QEvent* e)

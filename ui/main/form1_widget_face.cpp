@@ -3,6 +3,7 @@
 
 #include <QAction>
 
+#include "form1_accessible.h"
 #include "system_colors.h"
 
 namespace zorvane {
@@ -26,6 +27,7 @@ void Form1Widget::SetText(Control control, const std::string& text)
         SelPfx->setText(QString::fromStdString(text));
     else if (FaceLabel* label = Label(control))
         label->SetText(QString::fromStdString(text)); // repaints only a change
+    AnnounceTextChange(*this, control);
 }
 
 void Form1Widget::SetColor(Control control, std::int32_t color)

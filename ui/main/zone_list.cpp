@@ -24,6 +24,12 @@ void ZoneList::SetRowText(int index, const std::string& name)
     item(index)->setText(QString::fromStdString(name));
 }
 
+void ZoneList::ChooseRow(int row)
+{
+    setCurrentRow(row);
+    emit RowChosen(row);
+}
+
 void ZoneList::keyPressEvent(QKeyEvent* event)
 {
     const int before = currentRow();

@@ -16,6 +16,9 @@ public:
 
     void SetRowText(int index, const std::string& name);
 
+    // Selects the row and reports it chosen, as a click on it does.
+    void ChooseRow(int row);
+
 signals:
     void RowChosen(int row); // -1 when no row is selected
 
