@@ -65,7 +65,7 @@ void ChooseThirdZone(RunningClock& clock)
     const QPoint face = clock.Geo().client.center();
     Xdo({"mousemove", QString::number(face.x()), QString::number(face.y())});
     Xdo({"click", "3"});
-    QTest::qWait(400);
+    QVERIFY2(clock.WaitMenu(), "the menu did not open");
     Xdo({"key", "z"});
     QTRY_COMPARE_WITH_TIMEOUT(clock.Geo().client.height(), 325, 3000);
     const QPoint row = clock.Geo().client.topLeft() + QPoint(60, 80 + 2 + 2 * 13 + 6);
@@ -100,8 +100,8 @@ class TestE2EInstall : public QObject {
 private slots:
     void initTestCase()
     {
-        if (::geteuid() != 0)
-            QSKIP("needs root: the program is installed by root and run as the user nobody (setpriv)");
+        ZORVANE_REQUIRE(IsRoot() && OnPath("setpriv"),
+                        "needs root: the program is installed by root and run as the user nobody (setpriv)");
         ::chmod(dir_.path().toLocal8Bit().constData(), 0755);
         prefix_ = dir_.filePath("prefix");
         QProcess install;
