@@ -38,6 +38,10 @@ Form1Widget::Form1Widget(FormEnvironment env, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
       env_(std::move(env)), logic_(*this, Form1Environment{env_.settings, env_.utcNow})
 {
+    settleLimit_.setSingleShot(true);
+    connect(&settleLimit_, &QTimer::timeout, this, [this] { EndSettling(); });
+    modal_ = new ModalWatch(this);
+    connect(modal_, &ModalWatch::Changed, this, [this](bool open) { FollowModal(open); });
     BuildDesign();
     BuildMenu();
     logic_.FormCreate();
