@@ -6,6 +6,7 @@
 #include <QCloseEvent>
 #include <QMouseEvent>
 
+#include "face_font.h"
 #include "messages.h"
 #include "system_colors.h"
 
@@ -75,7 +76,8 @@ void Form1Widget::BuildDesign()
     Panel1->setFocusPolicy(Qt::NoFocus);
     Panel1->setGeometry(0, 0, 196, 73);
 
-    const QFont digits = DesignFont("Arial", 27, true);
+    constexpr int kDigitPitch = 40; // from one digit label's left edge to the next
+    const QFont digits = FitToPitch(DesignFont("Arial", 27, true), kDigitPitch);
     const Control digitControls[] = {Control::lblHour, Control::lblMin, Control::lblSec};
     FaceLabel** labels[] = {&lblHour, &lblMin, &lblSec};
     const int lefts[] = {40, 80, 120};
