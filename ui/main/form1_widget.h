@@ -90,6 +90,8 @@ private:
     void KeepStacking();
     void EndSettling();
     QMargins FrameMargins() const;
+    QMargins FramePixels() const;
+    QPoint ClientOrigin() const;
     void ShowMenuAt(const QPoint& globalPos);
 
     FormEnvironment env_;
@@ -100,7 +102,8 @@ private:
     WindowFrame frame_{false, true};
     QRect wantedOuter_;
     QMargins appliedMargins_; // the frame it was last applied with
-    QRect requestedClient_;   // the client area it was then given
+    QPoint requestedOrigin_;  // where its client area was then put (screen pixels)
+    int retries_ = 0;
     bool awaitingFrame_ = false;
     QTimer settleLimit_;
     ModalWatch* modal_ = nullptr;

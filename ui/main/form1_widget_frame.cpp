@@ -26,6 +26,8 @@ namespace {
 // How long a window manager may take over a new frame or place before the
 // window's own geometry is believed as it is.
 constexpr int kSettleLimitMs = 2000;
+constexpr int kRetries = 5;
+constexpr int kRecheckMs = 100;
 
 WindowRect ToWindowRect(const QRect& r)
 {
@@ -85,20 +87,37 @@ QMargins Form1Widget::FrameMargins() const
     return window ? window->frameMargins() : QMargins();
 }
 
+// The frame in screen pixels: as the window manager says, else Qt's
+// (scaled) margins scaled back.
+QMargins Form1Widget::FramePixels() const
+{
+    if (const std::optional<QMargins> extents = x11::FrameExtents(this))
+        return *extents;
+    const qreal ratio = devicePixelRatioF();
+    const QMargins m = FrameMargins();
+    return QMargins(qRound(m.left() * ratio), qRound(m.top() * ratio), qRound(m.right() * ratio),
+                    qRound(m.bottom() * ratio));
+}
+
 // Where the window is now; while the window manager is still busy with a
-// new frame or place, where it was told to be.
+// new frame or place, where it was told to be. The place is worked out in
+// screen pixels, frame and all, so that only the client area's corner is
+// ever rounded into Qt's coordinates.
 WindowRect Form1Widget::OuterGeometry() const
 {
     if (wantedOuter_.isValid())
         return ToWindowRect(wantedOuter_);
-    const QRect outer = geometry().marginsAdded(FrameMargins());
-    return ToWindowRect(QRect(ToScreenPixels(outer.topLeft()), outer.size()));
+    const QMargins frame = FramePixels();
+    const QPoint topLeft = ToScreenPixels(geometry().topLeft()) - QPoint(frame.left(), frame.top());
+    const QSize size = geometry().marginsAdded(FrameMargins()).size();
+    return {topLeft.x(), topLeft.y(), size.width(), size.height()};
 }
 
 void Form1Widget::SetOuterGeometry(const WindowRect& outer)
 {
     wantedOuter_ = QRect(outer.left, outer.top, outer.width, outer.height);
     settleLimit_.start(kSettleLimitMs);
+    retries_ = 0;
     ApplyOuterGeometry();
 }
 
@@ -109,12 +128,17 @@ void Form1Widget::ApplyOuterGeometry()
     if (!wantedOuter_.isValid())
         return;
     const QMargins m = FrameMargins();
+    const QMargins frame = FramePixels();
     appliedMargins_ = m;
-    const QRect outer(FromScreenPixels(wantedOuter_.topLeft()), wantedOuter_.size());
-    const QRect client = outer.marginsRemoved(m);
+    requestedOrigin_ = wantedOuter_.topLeft() + QPoint(frame.left(), frame.top());
+    const QSize client = wantedOuter_.size().shrunkBy(m);
     setFixedSize(qMax(1, client.width()), qMax(1, client.height()));
-    setGeometry(QRect(client.topLeft(), size()));
-    requestedClient_ = geometry();
+    setGeometry(QRect(FromScreenPixels(requestedOrigin_), size()));
+}
+
+QPoint Form1Widget::ClientOrigin() const
+{
+    return x11::ClientOrigin(this).value_or(ToScreenPixels(geometry().topLeft()));
 }
 
 // The flags are changed on the window as it is; before it is first shown
@@ -210,10 +234,22 @@ void Form1Widget::FollowFrame()
         ApplyOuterGeometry();
         return;
     }
-    // Settled once the window shows, in its new frame, where it was put.
+    // Settled once the window shows, in its new frame, where it was put, as
+    // the X server has it. A window manager busy with the old frame may
+    // keep the window where that frame had it, or move it there after it
+    // was placed: it is asked again, a few times at most. Qt may believe it
+    // is in place already, so the X server is asked directly.
     const QWindow* window = windowHandle();
-    if (window && window->isExposed() && !awaitingFrame_ && geometry() == requestedClient_)
+    if (!window || !window->isExposed() || awaitingFrame_)
+        return;
+    const QPoint origin = ClientOrigin();
+    if (origin == requestedOrigin_ || origin == ToScreenPixels(FromScreenPixels(requestedOrigin_))) {
         EndSettling();
+    } else if (retries_ < kRetries) {
+        ++retries_;
+        x11::MoveClient(this, requestedOrigin_);
+        QTimer::singleShot(kRecheckMs, this, [this] { FollowFrame(); });
+    }
 }
 
 void Form1Widget::EndSettling()

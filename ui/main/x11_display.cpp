@@ -113,6 +113,43 @@ WindowEvent Classify(const void* message)
     }
 }
 
+std::optional<QMargins> FrameExtents(const QWidget* widget)
+{
+    xcb_connection_t* c = Connection();
+    const xcb_window_t w = Window(widget);
+    if (!c || w == XCB_WINDOW_NONE)
+        return std::nullopt;
+    const auto e = Property(c, w, Atom(c, "_NET_FRAME_EXTENTS"), XCB_ATOM_CARDINAL);
+    if (e.size() != 4)
+        return std::nullopt;
+    return QMargins(static_cast<int>(e[0]), static_cast<int>(e[2]), static_cast<int>(e[1]), static_cast<int>(e[3]));
+}
+
+std::optional<QPoint> ClientOrigin(const QWidget* widget)
+{
+    xcb_connection_t* c = Connection();
+    const xcb_window_t w = Window(widget);
+    if (!c || w == XCB_WINDOW_NONE)
+        return std::nullopt;
+    const auto cookie = xcb_translate_coordinates(c, w, Root(c), 0, 0);
+    std::unique_ptr<xcb_translate_coordinates_reply_t, decltype(&std::free)> reply(
+        xcb_translate_coordinates_reply(c, cookie, nullptr), &std::free);
+    if (!reply)
+        return std::nullopt;
+    return QPoint(reply->dst_x, reply->dst_y);
+}
+
+void MoveClient(const QWidget* widget, const QPoint& origin)
+{
+    xcb_connection_t* c = Connection();
+    const xcb_window_t w = Window(widget);
+    if (!c || w == XCB_WINDOW_NONE)
+        return;
+    const std::uint32_t values[] = {static_cast<std::uint32_t>(origin.x()), static_cast<std::uint32_t>(origin.y())};
+    xcb_configure_window(c, w, XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y, values);
+    xcb_flush(c);
+}
+
 bool IsAbove(const QWidget* widget)
 {
     xcb_connection_t* c = Connection();

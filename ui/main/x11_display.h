@@ -2,7 +2,10 @@
 // What the clock needs to know of an X display that Qt does not say: whether
 // a window manager runs (and so draws frames), what an event of the window
 // is about, and the stacking state the window manager keeps.
+#include <QMargins>
+#include <QPoint>
 #include <cstdint>
+#include <optional>
 
 class QWidget;
 
@@ -18,6 +21,18 @@ bool WindowManagerRunning();
 // What an X event delivered to a window means to the clock.
 enum class WindowEvent { Other, Mapped, FrameExtentsChanged, StateChanged };
 WindowEvent Classify(const void* xcbEvent);
+
+// The frame the window manager has drawn around the window, in screen
+// pixels (left, top, right, bottom), when it says.
+std::optional<QMargins> FrameExtents(const QWidget* window);
+
+// Where the window's own area lies on the screen now, in screen pixels, as
+// the X server has it (Qt's idea may be ahead of it, or rounded).
+std::optional<QPoint> ClientOrigin(const QWidget* window);
+
+// Asks for the window's own area to be put at a place in screen pixels,
+// past Qt, which may believe it is there already.
+void MoveClient(const QWidget* window, const QPoint& origin);
 
 // Whether the window manager keeps the window above others now.
 bool IsAbove(const QWidget* window);
