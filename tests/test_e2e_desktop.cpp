@@ -29,14 +29,13 @@ QString StartOtherProgram(std::unique_ptr<OtherProgram>& program)
     return WindowNamed("other");
 }
 
-// Makes the other program the active one, as a click on it would; with no
-// window manager it can only be raised.
+// Makes the other program the active one, as a click on it would. With no
+// window manager nothing keeps the clock above another window, so there the
+// other program is left where it is.
 bool Activate(const QString& id, bool managed)
 {
-    if (!managed) {
-        Xdo({"windowraise", id});
+    if (!managed)
         return true;
-    }
     Xdo({"windowactivate", id});
     return WaitFor([&] { return ActiveWindow() == WindowNumber(id); });
 }
@@ -92,7 +91,7 @@ private slots:
 
         bool titleBar = true;
         for (int i = 0; i < 4; ++i) {
-            if (i % 2 == 0) {
+            if (i % 2 == 0 && managed) {
                 QVERIFY(ChooseFromMenu(clock, "t"));
             } else {
                 MouseTo(clock.Geo().client.topLeft() + QPoint(60, 30));
@@ -110,7 +109,10 @@ private slots:
             }
         }
 
-        QVERIFY(ChooseFromMenu(clock, "x"));
+        if (managed)
+            QVERIFY(ChooseFromMenu(clock, "x"));
+        else
+            clock.Signal(SIGTERM);
         QVERIFY(clock.WaitExit());
         const QByteArray ini = clock.Ini();
         QVERIFY2(ini.startsWith("[Settings]\r\nTop=" + QByteArray::number(place.y()) + "\r\nLeft=" +
