@@ -91,7 +91,7 @@ private slots:
 
         bool titleBar = true;
         for (int i = 0; i < 4; ++i) {
-            if (i % 2 == 0 && managed) {
+            if (i % 2 == 0) {
                 QVERIFY(ChooseFromMenu(clock, "t"));
             } else {
                 MouseTo(clock.Geo().client.topLeft() + QPoint(60, 30));
@@ -109,10 +109,7 @@ private slots:
             }
         }
 
-        if (managed)
-            QVERIFY(ChooseFromMenu(clock, "x"));
-        else
-            clock.Signal(SIGTERM);
+        QVERIFY(ChooseFromMenu(clock, "x"));
         QVERIFY(clock.WaitExit());
         const QByteArray ini = clock.Ini();
         QVERIFY2(ini.startsWith("[Settings]\r\nTop=" + QByteArray::number(place.y()) + "\r\nLeft=" +
