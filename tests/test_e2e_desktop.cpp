@@ -192,8 +192,10 @@ private slots:
         QVERIFY(WriteFileBytes(dir.filePath("zorvane.INI"), ini));
         RunningClock clock({}, dir.path(), {"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"});
         QString box = atClose ? QString() : clock.Dialog();
+        QString clockId; // looked up while no box of the same name shows
         if (atClose) {
-            QVERIFY(Viewable(clock.Window()));
+            clockId = clock.Window();
+            QVERIFY(Viewable(clockId));
             QVERIFY(Activate(otherId, true));
             clock.Signal(SIGTERM);
             box = clock.Dialog();
@@ -201,8 +203,11 @@ private slots:
         QVERIFY2(!box.isEmpty(), "no message box");
         QVERIFY2(WaitFor([&] { return ActiveWindow() == WindowNumber(box); }), "the box is not active");
         QVERIFY(StackedAbove(box, otherId));
-        if (atClose)
-            QVERIFY2(StackedAbove(box, clock.Window()), "the box lies beneath the clock");
+        if (atClose) {
+            QVERIFY2(StackedAbove(box, clockId), "the box lies beneath the clock");
+            // The clock gave up its place on top while its own box is open.
+            QVERIFY(WaitFor([&] { return !HasState(clockId, "_NET_WM_STATE_ABOVE"); }));
+        }
         Xdo({"key", "Return"});
         if (atClose) {
             QVERIFY(clock.WaitExit());
