@@ -121,7 +121,7 @@ private:
         return {wm};
     }
 
-    static void SetResources(const std::string& resources)
+    void SetResources(const std::string& resources) const
     {
         const pid_t pid = Spawn({"xprop", "-root", "-f", "RESOURCE_MANAGER", "8s", "-set", "RESOURCE_MANAGER",
                                  resources});
