@@ -108,7 +108,7 @@ WindowRect Form1Widget::OuterGeometry() const
     if (wantedOuter_.isValid())
         return ToWindowRect(wantedOuter_);
     const QMargins frame = FramePixels();
-    const QPoint topLeft = ToScreenPixels(geometry().topLeft()) - QPoint(frame.left(), frame.top());
+    const QPoint topLeft = ClientOrigin() - QPoint(frame.left(), frame.top());
     const QSize size = geometry().marginsAdded(FrameMargins()).size();
     return {topLeft.x(), topLeft.y(), size.width(), size.height()};
 }
