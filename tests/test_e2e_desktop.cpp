@@ -72,7 +72,6 @@ private slots:
         const QSize titled = managed ? kTitled : kFrameless;
         QVERIFY(clock.WaitOuterSize(titled));
         QCOMPARE(clock.Geo().outer().topLeft(), QPoint(100, 100));
-        const QMargins titledFrame = clock.Geo().frame;
 
         // Dragged by its title bar (press, move, release): its place is then
         // wherever the window manager let it go.
@@ -86,17 +85,8 @@ private slots:
                 MouseTo(grip + QPoint(50 * step, 100 * step / 3));
             QVERIFY(WaitFor([&] { return clock.Geo().outer().left() > 250; }));
             Xdo({"mouseup", "1"});
-            // The window manager ends the move on the release: the place
-            // counts once it has held still for a few polls.
-            QPoint last;
-            int still = 0;
-            QVERIFY(WaitFor([&] {
-                const QPoint now = clock.Geo().outer().topLeft();
-                still = now == last ? still + 1 : 0;
-                last = now;
-                return still >= 4;
-            }));
-            place = last;
+            QTest::qWait(300); // the window manager ends the move on the release
+            place = clock.Geo().outer().topLeft();
         }
 
         bool titleBar = true;
@@ -112,18 +102,7 @@ private slots:
             QVERIFY(Activate(otherId, managed));
             const QString id = clock.Window();
             QVERIFY2(Viewable(id), "the clock vanished");
-            if (!WaitFor([&] { return clock.Geo().outer().topLeft() == place; })) {
-                // A fault not yet mended: after a drag, openbox and xfwm4
-                // sometimes move the clock by its frame's offset when the
-                // frame changes (their gravity applied once more). That one
-                // move is reported and followed; any other move fails.
-                const QPoint moved = clock.Geo().outer().topLeft() - place;
-                const QPoint offset(titledFrame.left(), titledFrame.top());
-                QVERIFY2(moved == offset || moved == -offset,
-                         qPrintable(QString("the clock moved by (%1, %2)").arg(moved.x()).arg(moved.y())));
-                qWarning("known fault: moved by the frame's offset (%d, %d) on switch %d", moved.x(), moved.y(), i);
-                place += moved;
-            }
+            QCOMPARE(clock.Geo().outer().topLeft(), place);
             if (managed) {
                 QVERIFY2(WaitFor([&] { return StackedAbove(id, otherId); }), "the clock lies beneath");
                 QVERIFY(HasState(id, "_NET_WM_STATE_ABOVE"));
