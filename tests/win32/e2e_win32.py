@@ -110,9 +110,11 @@ class Clock:
         left, top, width, height = rect(window[name + ".rect"])
         self.xdo("mousemove", left + width // 2, top + height // 2, "click", *how, 1)
 
-    def wait_dialog(self, caption="Color"):
-        return wait_for("the %s dialog" % caption, lambda: (lambda d: d if d.get("window") == "found" else None)(
-            probe("dialog", caption)), CHANGE_S)
+    def wait_dialog(self, caption="Color", child=None):
+        # The dialog's window exists before its controls: wait for the one
+        # the test is going to use as well.
+        return wait_for("the %s dialog" % caption, lambda: (lambda d: d if d.get("window") == "found" and (
+            child is None or child + ".rect" in d) else None)(probe("dialog", caption)), CHANGE_S)
 
     def close_from_window_manager(self):
         run(["wmctrl", "-F", "-c", "Zorvane"])
@@ -229,7 +231,7 @@ class Session(unittest.TestCase):
         clock.xdo("key", "Escape")
         wait_for("the color dialog closed", lambda: probe("dialog", "Color").get("window") == "none", CHANGE_S)
         clock.choose("c", "b")  # Color, Background: red
-        clock.click(clock.wait_dialog(), "child.719")  # define custom colors: the red, green and blue fields
+        clock.click(clock.wait_dialog(child="child.719"), "child.719")  # define custom colors: the red, green and blue fields
         dialog = wait_for("the color fields", lambda: (lambda d: d if d.get("window") == "found" and rect(
             d["child.706.rect"])[0] < sum(rect(d["outer"])[::2]) else None)(probe("dialog", "Color")), CHANGE_S)
         for field, value in (("706", "255"), ("707", "0"), ("708", "0")):
