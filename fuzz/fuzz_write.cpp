@@ -3,6 +3,7 @@
 // not own is still there, byte for byte and in order.
 #include <fuzzer/FuzzedDataProvider.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <map>
@@ -70,29 +71,34 @@ bool IsAddedLine(const std::string& line)
     return false;
 }
 
-// The same line with only a number put in (the value, or "=value" after a
-// key that had no "=").
+bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\v' || c == '\f' || c == '\x1A'; }
+
+// The same line with only a number put in: in place of the old value (from
+// after "=" and its blanks to the trailing blanks, a NUL or the line break),
+// or as "=value" after a key that had no "=".
 bool IsOwnedEdit(const std::string& before, const std::string& after)
 {
-    std::size_t prefix = 0;
-    while (prefix < before.size() && prefix < after.size() && before[prefix] == after[prefix])
-        ++prefix;
-    std::size_t suffix = 0;
-    while (suffix < before.size() - prefix && suffix < after.size() - prefix &&
-           before[before.size() - 1 - suffix] == after[after.size() - 1 - suffix])
-        ++suffix;
-    const std::string inserted = after.substr(prefix, after.size() - prefix - suffix);
-    const std::string removed = before.substr(prefix, before.size() - prefix - suffix);
-    // What went is the old value only: never a NUL and what follows it, a
-    // line break, or the blanks around the value.
-    const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\v' || c == '\f' || c == '\x1A'; };
-    if (removed.find_first_of(std::string("\0\r\n", 3)) != std::string::npos ||
-        (!removed.empty() && (blank(removed.front()) || blank(removed.back()))))
+    const std::size_t eq = before.find('=');
+    if (eq == std::string::npos) {
+        const std::size_t end = Content(before).size();
+        const std::string head = before.substr(0, end), tail = before.substr(end);
+        if (after.size() <= before.size() + 1 || after.compare(0, head.size(), head) != 0 ||
+            after.compare(after.size() - tail.size(), tail.size(), tail) != 0)
+            return false;
+        const std::string inserted = after.substr(head.size(), after.size() - head.size() - tail.size());
+        return inserted[0] == '=' && AllDigits(inserted.substr(1));
+    }
+    std::size_t from = eq + 1;
+    std::size_t to = std::min(Content(before).size(), before.find('\0', from));
+    while (from < to && IsBlank(before[from]))
+        ++from;
+    while (to > from && IsBlank(before[to - 1]))
+        --to;
+    const std::string head = before.substr(0, from), tail = before.substr(to);
+    if (after.size() < head.size() + tail.size() || after.compare(0, head.size(), head) != 0 ||
+        after.compare(after.size() - tail.size(), tail.size(), tail) != 0)
         return false;
-    const bool hadEquals = before.find('=') != std::string::npos;
-    if (hadEquals)
-        return before.find('=') < prefix && AllDigits(inserted.empty() ? "0" : inserted);
-    return inserted.size() > 1 && inserted[0] == '=' && AllDigits(inserted.substr(1));
+    return AllDigits(after.substr(head.size(), after.size() - head.size() - tail.size()));
 }
 
 void CheckLines(const std::string& before, const std::string& after)
