@@ -66,6 +66,8 @@ public:
 
     QString IniPath() const { return folder_ + "/zorvane.INI"; }
     QString UserIniPath() const { return config_.path() + "/zorvane/zorvane.INI"; }
+    qint64 Pid() const { return process_.processId(); }
+    bool Running() const { return process_.state() == QProcess::Running; }
     QString Folder() const { return folder_; }
     QByteArray Ini() const { return ReadFileBytes(IniPath()); }
 

@@ -3,6 +3,7 @@
 // builds the controls, shows what TForm1 tells it and passes on the events.
 #include <QLabel>
 #include <QMenu>
+#include <QTimer>
 #include <QWidget>
 #include <map>
 
@@ -11,6 +12,7 @@
 #include "form1.h"
 #include "form1_view.h"
 #include "form_environment.h"
+#include "modal_watch.h"
 #include "second_timer.h"
 #include "zone_list.h"
 
@@ -46,6 +48,7 @@ public:
     double DotsPerInchX() const override;
     std::vector<WindowRect> ScreenRects() const override;
     WindowRect PrimaryWorkArea() const override;
+    bool DrawsFrames() const override;
     std::int32_t ColorToRGB(std::int32_t color) const override;
     void SetText(Control control, const std::string& text) override;
     void SetColor(Control control, std::int32_t color) override;
@@ -71,6 +74,8 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     bool event(QEvent* event) override;
+    bool nativeEvent(const QByteArray& eventType, void* message, qintptr* result) override;
+    void showEvent(QShowEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
@@ -79,15 +84,29 @@ private:
     void BuildMenu();
     FaceLabel* Label(Control control) const;
     void ApplyOuterGeometry();
+    void ApplyFlags(Qt::WindowFlags flags);
     void FollowFrame();
+    void FollowModal(bool modalOpen);
+    void KeepStacking();
+    void EndSettling();
     QMargins FrameMargins() const;
+    QMargins FramePixels() const;
+    QPoint ClientOrigin() const;
     void ShowMenuAt(const QPoint& globalPos);
 
     FormEnvironment env_;
     TForm1 logic_;
     std::map<MenuItem, QAction*> items_;
-    QRect wantedOuter_;       // an outer geometry kept while the frame may change
+    // The frame and place asked for, kept until the window manager has
+    // framed and placed the window (screen pixels).
+    WindowFrame frame_{false, true};
+    QRect wantedOuter_;
     QMargins appliedMargins_; // the frame it was last applied with
+    QPoint requestedOrigin_;  // where its client area was then put (screen pixels)
+    int retries_ = 0;
+    bool awaitingFrame_ = false;
+    QTimer settleLimit_;
+    ModalWatch* modal_ = nullptr;
 };
 
 } // namespace zorvane
