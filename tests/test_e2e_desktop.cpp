@@ -22,11 +22,20 @@ const QByteArray kZones = "[TimeZoneTable]\r\nTotal=2\r\n0=+05 50 India\r\n1=-03
 const QSize kTitled(200, 95);
 const QSize kFrameless(200, 70);
 
-// Another program's window over the whole place where the clock lies.
+// Another program's window over the whole place where the clock lies. A
+// window manager that has only just announced itself may still miss a
+// window mapped then (openbox leaves it unframed and unmapped), so a
+// program whose window does not show is started again.
 QString StartOtherProgram(std::unique_ptr<OtherProgram>& program)
 {
-    program = std::make_unique<OtherProgram>("xterm", QStringList{"-T", "other", "-geometry", "140x50+0+0"});
-    return WindowNamed("other");
+    constexpr int kAttempts = 3, kShowMs = 3000;
+    for (int attempt = 0; attempt < kAttempts; ++attempt) {
+        program.reset();
+        program = std::make_unique<OtherProgram>("xterm", QStringList{"-T", "other", "-geometry", "140x50+0+0"});
+        if (const QString id = WindowNamed("other", kShowMs); !id.isEmpty())
+            return id;
+    }
+    return {};
 }
 
 // Makes the other program the active one, as a click on it would. With no
@@ -71,7 +80,7 @@ private slots:
         // the clock alone.
         const QSize titled = managed ? kTitled : kFrameless;
         QVERIFY(clock.WaitOuterSize(titled));
-        QCOMPARE(clock.Geo().outer().topLeft(), QPoint(100, 100));
+        QVERIFY(clock.WaitOuterPlace(QPoint(100, 100)));
 
         // Dragged by its title bar (press, move, release): its place is then
         // wherever the window manager let it go.
@@ -85,8 +94,9 @@ private slots:
                 MouseTo(grip + QPoint(50 * step, 100 * step / 3));
             QVERIFY(WaitFor([&] { return clock.Geo().outer().left() > 250; }));
             Xdo({"mouseup", "1"});
-            QTest::qWait(300); // the window manager ends the move on the release
-            place = clock.Geo().outer().topLeft();
+            const std::optional<QPoint> settled = clock.WaitOuterStill();
+            QVERIFY2(settled, "the window kept moving after the release");
+            place = *settled;
         }
 
         bool titleBar = true;
@@ -102,7 +112,7 @@ private slots:
             QVERIFY(Activate(otherId, managed));
             const QString id = clock.Window();
             QVERIFY2(Viewable(id), "the clock vanished");
-            QCOMPARE(clock.Geo().outer().topLeft(), place);
+            QVERIFY2(clock.WaitOuterPlace(place), qPrintable(QString::number(i)));
             if (managed) {
                 QVERIFY2(WaitFor([&] { return StackedAbove(id, otherId); }), "the clock lies beneath");
                 QVERIFY(HasState(id, "_NET_WM_STATE_ABOVE"));
@@ -146,15 +156,13 @@ private slots:
             QVERIFY(WaitFor([&] { return clock.Geo().client.size() == client; }));
         else
             QVERIFY(WaitFor([&] { return clock.Geo().frame.top() > 0; }));
-        // Qt places the client area in its scaled coordinates, which at
-        // 1.25 reach every fifth pixel only: with the frame's height added
-        // the place may be one pixel off, and the file then says where the
-        // window really is.
-        const int slack = titleBar ? 1 : 0;
+        // The window manager places the window in screen pixels, so the
+        // place is exact even where Qt's scaled coordinates reach only
+        // every fifth pixel.
         QPoint at;
         const bool placed = WaitFor([&] {
             at = clock.Geo().outer().topLeft();
-            return (at - place).manhattanLength() <= slack;
+            return at == place;
         });
         QVERIFY2(placed, qPrintable(QString("at %1,%2").arg(at.x()).arg(at.y())));
         clock.Signal(SIGTERM);
@@ -268,7 +276,7 @@ private slots:
             const QString id = clock.Window();
             QVERIFY2(Viewable(id), qPrintable(QString("start %1 not shown").arg(i)));
             QVERIFY(clock.WaitOuterSize(titled ? kTitled : kFrameless));
-            QCOMPARE(clock.Geo().outer().topLeft(), QPoint(330, 210));
+            QVERIFY(clock.WaitOuterPlace(QPoint(330, 210)));
             clock.Signal(SIGTERM);
             QVERIFY(clock.WaitExit());
         }

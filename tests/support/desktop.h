@@ -64,13 +64,15 @@ inline bool HasState(const QString& id, const QString& state)
 }
 
 // Another program's window, by its name, once it shows.
-inline QString WindowNamed(const QString& name)
+inline QString WindowNamed(const QString& name, int timeoutMs = 5000)
 {
     QString id;
-    WaitFor([&] {
-        id = Run("xdotool", {"search", "--onlyvisible", "--name", "^" + name + "$"}).section('\n', 0, 0);
-        return !id.isEmpty();
-    });
+    WaitFor(
+        [&] {
+            id = Run("xdotool", {"search", "--onlyvisible", "--name", "^" + name + "$"}).section('\n', 0, 0);
+            return !id.isEmpty();
+        },
+        timeoutMs);
     return id;
 }
 

@@ -42,8 +42,7 @@ Form1Widget::Form1Widget(FormEnvironment env, QWidget* parent)
       env_(std::move(env)), logic_(*this, Form1Environment{env_.settings, env_.utcNow})
 {
     InstallForm1Accessibility();
-    settleLimit_.setSingleShot(true);
-    connect(&settleLimit_, &QTimer::timeout, this, [this] { EndSettling(); });
+    placement_ = new WindowPlacement(this);
     modal_ = new ModalWatch(this);
     connect(modal_, &ModalWatch::Changed, this, [this](bool open) { FollowModal(open); });
     BuildDesign();

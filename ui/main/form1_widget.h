@@ -14,6 +14,7 @@
 #include "form_environment.h"
 #include "modal_watch.h"
 #include "second_timer.h"
+#include "window_placement.h"
 #include "zone_list.h"
 
 class QAction;
@@ -75,7 +76,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     bool event(QEvent* event) override;
     bool nativeEvent(const QByteArray& eventType, void* message, qintptr* result) override;
-    void showEvent(QShowEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
@@ -83,29 +83,16 @@ private:
     void BuildDesign();
     void BuildMenu();
     FaceLabel* Label(Control control) const;
-    void ApplyOuterGeometry();
     void ApplyFlags(Qt::WindowFlags flags);
-    void FollowFrame();
     void FollowModal(bool modalOpen);
     void KeepStacking();
-    void EndSettling();
-    QMargins FrameMargins() const;
-    QMargins FramePixels() const;
-    QPoint ClientOrigin() const;
     void ShowMenuAt(const QPoint& globalPos);
 
     FormEnvironment env_;
     TForm1 logic_;
     std::map<MenuItem, QAction*> items_;
-    // The frame and place asked for, kept until the window manager has
-    // framed and placed the window (screen pixels).
-    WindowFrame frame_{false, true};
-    QRect wantedOuter_;
-    QMargins appliedMargins_; // the frame it was last applied with
-    QPoint requestedOrigin_;  // where its client area was then put (screen pixels)
-    int retries_ = 0;
-    bool awaitingFrame_ = false;
-    QTimer settleLimit_;
+    WindowFrame frame_{false, true}; // the frame and stacking asked for
+    WindowPlacement* placement_ = nullptr;
     ModalWatch* modal_ = nullptr;
 };
 

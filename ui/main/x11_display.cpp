@@ -139,15 +139,35 @@ std::optional<QPoint> ClientOrigin(const QWidget* widget)
     return QPoint(reply->dst_x, reply->dst_y);
 }
 
-void MoveClient(const QWidget* widget, const QPoint& origin)
+bool Managed(const QWidget* widget)
+{
+    xcb_connection_t* c = Connection();
+    const xcb_window_t w = Window(widget);
+    if (!c || w == XCB_WINDOW_NONE || !WindowManagerRunning())
+        return false;
+    const xcb_atom_t wmState = Atom(c, "WM_STATE");
+    return !Property(c, w, wmState, wmState).empty();
+}
+
+// The request names the client's corner (static gravity) worked out from
+// the frame as the manager reports it now: some managers (openbox) ignore
+// a north-west-gravity request for the place the client already has.
+void MoveFrame(const QWidget* widget, const QPoint& outer)
 {
     xcb_connection_t* c = Connection();
     const xcb_window_t w = Window(widget);
     if (!c || w == XCB_WINDOW_NONE)
         return;
-    const std::uint32_t values[] = {static_cast<std::uint32_t>(origin.x()), static_cast<std::uint32_t>(origin.y())};
-    xcb_configure_window(c, w, XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y, values);
-    xcb_flush(c);
+    const QMargins frame = FrameExtents(widget).value_or(QMargins());
+    const QPoint client = outer + QPoint(frame.left(), frame.top());
+    // The size goes with it: a manager (fluxbox) may take the absent size
+    // for one of its own.
+    const QSize size = widget->size() * widget->devicePixelRatioF();
+    constexpr std::uint32_t kStatic = 10, kHasPlace = 3u << 8, kHasSize = 3u << 10, kFromPager = 2u << 12;
+    SendToRoot(c, w, Atom(c, "_NET_MOVERESIZE_WINDOW"),
+               {kStatic | kHasPlace | kHasSize | kFromPager, static_cast<std::uint32_t>(client.x()),
+                static_cast<std::uint32_t>(client.y()), static_cast<std::uint32_t>(size.width()),
+                static_cast<std::uint32_t>(size.height())});
 }
 
 bool IsAbove(const QWidget* widget)

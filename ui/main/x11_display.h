@@ -30,9 +30,14 @@ std::optional<QMargins> FrameExtents(const QWidget* window);
 // the X server has it (Qt's idea may be ahead of it, or rounded).
 std::optional<QPoint> ClientOrigin(const QWidget* window);
 
-// Asks for the window's own area to be put at a place in screen pixels,
-// past Qt, which may believe it is there already.
-void MoveClient(const QWidget* window, const QPoint& origin);
+// Whether a window manager has taken the window over (it is mapped and
+// framed, ICCCM WM_STATE): from then on the manager places it.
+bool Managed(const QWidget* window);
+
+// Asks the window manager to put the window's frame, as it has drawn it
+// now, with its top-left corner at a place in screen pixels (EWMH
+// _NET_MOVERESIZE_WINDOW).
+void MoveFrame(const QWidget* window, const QPoint& outerTopLeft);
 
 // Whether the window manager keeps the window above others now.
 bool IsAbove(const QWidget* window);
