@@ -17,10 +17,13 @@ ensure_packages() {
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
-BUILD_PACKAGES=(g++ make cmake qt6-base-dev fonts-liberation googletest)
+BUILD_PACKAGES=(g++ make cmake qt6-base-dev libxcb1-dev fonts-liberation googletest)
 TEST_PACKAGES=(xvfb xauth openbox xdotool x11-utils)
 TEST_PACKAGES+=(python3 tzdata) # the starter zone table against the time-zone database
 TEST_PACKAGES+=(dbus-daemon at-spi2-core python3-pyatspi) # the accessibility bus, read as a screen reader does
+# The other window managers the clock is tried under, another program to
+# work in, a DejaVu-only font set and OCR to read the face back.
+TEST_PACKAGES+=(fluxbox icewm xfwm4 dbus-bin xterm fonts-dejavu-core tesseract-ocr tesseract-ocr-eng)
 
 build() {
   cmake -S "$ROOT" -B "${BUILD}" -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-RelWithDebInfo}" ${CMAKE_EXTRA:-}

@@ -89,6 +89,23 @@ TEST(WindowCommands, TitleBarTogglesKeepingThePlace)
     EXPECT_TRUE(fx.state().titleBar);
 }
 
+// With nothing to draw a frame the title bar adds no height, at start-up
+// or when switched, and the user's choice is still what the file keeps.
+TEST(WindowCommands, WithoutFramesTheWindowIsTheClock)
+{
+    Form1Fixture fx;
+    fx.view.frames = false;
+    TForm1& f = fx.Open();
+    EXPECT_EQ(fx.view.Outer(), (WindowRect{20, 20, 200, 70}));
+    EXPECT_TRUE(fx.view.checked[MenuItem::NoTitle1]);
+    f.lblHourDblClick();
+    f.lblHourDblClick();
+    EXPECT_EQ(fx.view.Outer(), (WindowRect{20, 20, 200, 70}));
+    EXPECT_TRUE(fx.state().titleBar);
+    f.FormClose();
+    EXPECT_NE(fx.ReadIni().find("TitleBar=1\n"), std::string::npos);
+}
+
 struct ListClose {
     const char* name;
     double dpi;

@@ -38,6 +38,7 @@ public:
     std::vector<WindowRect> ScreenRects() const override;
     WindowRect PrimaryWorkArea() const override;
     std::int32_t ColorToRGB(std::int32_t color) const override;
+    bool DrawsFrames() const override { return true; } // Windows draws every frame
     void SetText(Control control, const std::string& text) override;
     void SetColor(Control control, std::int32_t color) override;
     void SetTextColor(Control control, std::int32_t color) override;

@@ -38,10 +38,13 @@ void TForm1::ApplyLook(int look)
 
 // Changing the border re-creates the window at its current outer place and
 // size, then the height becomes that of the clock with or without the bar.
+// Where nothing draws a title bar, none is allowed for: the window stays
+// the clock's size, and the choice is kept for the next run.
 void TForm1::SetTitleBar(bool show)
 {
     WindowRect outer = view_.OuterGeometry();
-    outer.height = show ? TitleBarOuterHeight(state_.sizeExtra) : FramelessOuterHeight(state_.sizeExtra);
+    const bool drawn = show && view_.DrawsFrames();
+    outer.height = drawn ? TitleBarOuterHeight(state_.sizeExtra) : FramelessOuterHeight(state_.sizeExtra);
     state_.titleBar = show;
     view_.Recreate({show, state_.onTopFlag}, outer);
     view_.SetChecked(MenuItem::NoTitle1, show);

@@ -1,7 +1,9 @@
 #pragma once
 // What the main window's behaviour needs of a toolkit. A view shows what it
 // is told and answers what only the platform knows; it decides nothing.
-// Every text is UTF-8; places and sizes are screen pixels.
+// Every text is UTF-8. Places are screen pixels, as the settings file keeps
+// them; sizes are the design's pixels, which a platform that scales the
+// whole design for the screen (Qt at 120 or 144 dots per inch) scales too.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -32,6 +34,9 @@ public:
     virtual std::vector<WindowRect> ScreenRects() const = 0;   // every screen there is now
     virtual WindowRect PrimaryWorkArea() const = 0;            // where a lost window goes
     virtual std::int32_t ColorToRGB(std::int32_t color) const = 0; // system colors to their RGB now
+    // Whether anything draws a title bar: not on an X display without a
+    // window manager, where the window is only ever its client area.
+    virtual bool DrawsFrames() const = 0;
 
     // The face.
     virtual void SetText(Control control, const std::string& text) = 0;

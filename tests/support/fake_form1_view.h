@@ -22,6 +22,7 @@ public:
     double dpi = 96.0;
     std::vector<WindowRect> screens{{0, 0, 1280, 1024}};
     WindowRect workArea{0, 0, 1280, 1000};
+    bool frames = true; // false: an X display without a window manager
     std::map<std::int32_t, std::int32_t> systemColors{{static_cast<std::int32_t>(0x80000005u), 0xFFFFFF}};
 
     // What it was told.
@@ -48,7 +49,7 @@ public:
     std::deque<Answer> colorAnswers;
     std::vector<std::int32_t> colorsOffered;
 
-    WindowRect Outer() const { return Grow(client, frame); }
+    WindowRect Outer() const { return Grow(client, frame, frames); }
     ClientSize Client() const { return {client.width, client.height}; }
     const std::string& Text(Control c) { return texts[c]; }
     std::string Face() { return texts[Control::lblHour] + texts[Control::lblMin] + texts[Control::lblSec]; }
@@ -57,6 +58,7 @@ public:
     double DotsPerInchX() const override { return dpi; }
     std::vector<WindowRect> ScreenRects() const override { return screens; }
     WindowRect PrimaryWorkArea() const override { return workArea; }
+    bool DrawsFrames() const override { return frames; }
     std::int32_t ColorToRGB(std::int32_t color) const override
     {
         const auto it = systemColors.find(color);
@@ -94,13 +96,13 @@ public:
     WindowRect OuterGeometry() const override { return Outer(); }
     void SetOuterGeometry(const WindowRect& outer) override
     {
-        client = Shrink(outer, frame);
+        client = Shrink(outer, frame, frames);
         Record("place");
     }
     void Recreate(const WindowFrame& f, const WindowRect& outer) override
     {
         frame = f;
-        client = Shrink(outer, frame);
+        client = Shrink(outer, frame, frames);
         Record(std::string("recreate") + (f.titleBar ? " titled" : " frameless") + (f.onTop ? " on top" : ""));
     }
     void CloseWindow() override { ++closeRequests; }
@@ -136,15 +138,15 @@ protected:
     void StoreRow(int index, const std::string& name) override { rows[index] = name; }
 
 private:
-    static WindowRect Grow(const WindowRect& r, const WindowFrame& f)
+    static WindowRect Grow(const WindowRect& r, const WindowFrame& f, bool frames)
     {
-        if (!f.titleBar)
+        if (!f.titleBar || !frames)
             return r;
         return {r.left - kBorder, r.top - kTitle, r.width + 2 * kBorder, r.height + kTitle + kBorder};
     }
-    static WindowRect Shrink(const WindowRect& r, const WindowFrame& f)
+    static WindowRect Shrink(const WindowRect& r, const WindowFrame& f, bool frames)
     {
-        if (!f.titleBar)
+        if (!f.titleBar || !frames)
             return r;
         return {r.left + kBorder, r.top + kTitle, r.width - 2 * kBorder, r.height - kTitle - kBorder};
     }

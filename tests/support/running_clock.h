@@ -3,6 +3,8 @@
 // run on the test's X display and looked at through the X tools.
 #include <QtTest>
 
+#include <optional>
+
 #include <QGuiApplication>
 #include <QProcess>
 #include <QScreen>
@@ -66,6 +68,8 @@ public:
 
     QString IniPath() const { return folder_ + "/zorvane.INI"; }
     QString UserIniPath() const { return config_.path() + "/zorvane/zorvane.INI"; }
+    qint64 Pid() const { return process_.processId(); }
+    bool Running() const { return process_.state() == QProcess::Running; }
     QString Folder() const { return folder_; }
     QByteArray Ini() const { return ReadFileBytes(IniPath()); }
 
@@ -120,6 +124,38 @@ public:
         }
         qWarning("outer geometry %d,%d %dx%d", last.x(), last.y(), last.width(), last.height());
         return false;
+    }
+
+    // Waits until the window's outer top-left corner is at a place; the
+    // window manager may move it after its size is right.
+    bool WaitOuterPlace(const QPoint& place)
+    {
+        QRect last;
+        for (int i = 0; i < 50; ++i) {
+            last = Geo().outer();
+            if (last.topLeft() == place)
+                return true;
+            QTest::qWait(100);
+        }
+        qWarning("outer place %d,%d, not %d,%d", last.x(), last.y(), place.x(), place.y());
+        return false;
+    }
+
+    // Waits until the window's outer place has held still for a while (a
+    // window manager ends a move some time after the button's release);
+    // the place where it settled.
+    std::optional<QPoint> WaitOuterStill()
+    {
+        constexpr int kStillSamples = 3;
+        QPoint last = Geo().outer().topLeft();
+        int still = 0;
+        for (int i = 0; i < 50 && still < kStillSamples; ++i) {
+            QTest::qWait(100);
+            const QPoint now = Geo().outer().topLeft();
+            still = now == last ? still + 1 : 0;
+            last = now;
+        }
+        return still >= kStillSamples ? std::optional<QPoint>(last) : std::nullopt;
     }
 
     bool OnTop()

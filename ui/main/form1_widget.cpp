@@ -8,6 +8,7 @@
 
 #include "form1_accessible.h"
 #include "keyboard_menu.h"
+#include "face_font.h"
 #include "messages.h"
 #include "system_colors.h"
 
@@ -41,6 +42,9 @@ Form1Widget::Form1Widget(FormEnvironment env, QWidget* parent)
       env_(std::move(env)), logic_(*this, Form1Environment{env_.settings, env_.utcNow})
 {
     InstallForm1Accessibility();
+    placement_ = new WindowPlacement(this);
+    modal_ = new ModalWatch(this);
+    connect(modal_, &ModalWatch::Changed, this, [this](bool open) { FollowModal(open); });
     BuildDesign();
     BuildMenu();
     logic_.FormCreate();
@@ -74,7 +78,8 @@ void Form1Widget::BuildDesign()
     Panel1->setFocusPolicy(Qt::NoFocus);
     Panel1->setGeometry(0, 0, 196, 73);
 
-    const QFont digits = DesignFont("Arial", 27, true);
+    constexpr int kDigitPitch = 40; // from one digit label's left edge to the next
+    const QFont digits = FitToPitch(DesignFont("Arial", 27, true), kDigitPitch);
     const Control digitControls[] = {Control::lblHour, Control::lblMin, Control::lblSec};
     FaceLabel** labels[] = {&lblHour, &lblMin, &lblSec};
     const int lefts[] = {40, 80, 120};

@@ -3,6 +3,7 @@
 // builds the controls, shows what TForm1 tells it and passes on the events.
 #include <QLabel>
 #include <QMenu>
+#include <QTimer>
 #include <QWidget>
 #include <map>
 
@@ -11,7 +12,9 @@
 #include "form1.h"
 #include "form1_view.h"
 #include "form_environment.h"
+#include "modal_watch.h"
 #include "second_timer.h"
+#include "window_placement.h"
 #include "zone_list.h"
 
 class QAction;
@@ -46,6 +49,7 @@ public:
     double DotsPerInchX() const override;
     std::vector<WindowRect> ScreenRects() const override;
     WindowRect PrimaryWorkArea() const override;
+    bool DrawsFrames() const override;
     std::int32_t ColorToRGB(std::int32_t color) const override;
     void SetText(Control control, const std::string& text) override;
     void SetColor(Control control, std::int32_t color) override;
@@ -71,6 +75,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     bool event(QEvent* event) override;
+    bool nativeEvent(const QByteArray& eventType, void* message, qintptr* result) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
@@ -78,16 +83,17 @@ private:
     void BuildDesign();
     void BuildMenu();
     FaceLabel* Label(Control control) const;
-    void ApplyOuterGeometry();
-    void FollowFrame();
-    QMargins FrameMargins() const;
+    void ApplyFlags(Qt::WindowFlags flags);
+    void FollowModal(bool modalOpen);
+    void KeepStacking();
     void ShowMenuAt(const QPoint& globalPos);
 
     FormEnvironment env_;
     TForm1 logic_;
     std::map<MenuItem, QAction*> items_;
-    QRect wantedOuter_;       // an outer geometry kept while the frame may change
-    QMargins appliedMargins_; // the frame it was last applied with
+    WindowFrame frame_{false, true}; // the frame and stacking asked for
+    WindowPlacement* placement_ = nullptr;
+    ModalWatch* modal_ = nullptr;
 };
 
 } // namespace zorvane

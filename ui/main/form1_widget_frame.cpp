@@ -1,10 +1,22 @@
 // The window's place, size, frame and stacking, and the screens it may be on.
+//
+// Places cross into Qt's scaled coordinates here and nowhere else: the
+// view's places are screen pixels; its sizes are the design's, which Qt
+// scales with the screen.
+//
+// A frame or stacking change is made on the mapped window itself. Hiding it
+// and showing it again races the window manager: it is still withdrawing
+// the old mapping when the new one arrives, and then either withdraws the
+// new one too (the window is gone) or clears its stay-on-top state.
 #include "form1_widget.h"
 
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTimer>
 #include <QWindow>
+
+#include "screen_pixels.h"
+#include "x11_display.h"
 
 namespace zorvane {
 
@@ -15,20 +27,15 @@ WindowRect ToWindowRect(const QRect& r)
     return {r.left(), r.top(), r.width(), r.height()};
 }
 
-QRect ToQRect(const WindowRect& r)
-{
-    return QRect(r.left, r.top, r.width, r.height);
-}
-
-Qt::WindowFlags FlagsFor(const WindowFrame& frame)
+Qt::WindowFlags FlagsFor(bool titleBar, bool onTop)
 {
     Qt::WindowFlags flags = Qt::Window;
-    if (frame.titleBar)
+    if (titleBar)
         flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint;
     else
         flags |= Qt::FramelessWindowHint;
-    if (frame.onTop)
+    if (onTop)
         flags |= Qt::WindowStaysOnTopHint;
     return flags;
 }
@@ -44,65 +51,66 @@ std::vector<WindowRect> Form1Widget::ScreenRects() const
 {
     std::vector<WindowRect> rects;
     for (const QScreen* screen : QGuiApplication::screens())
-        rects.push_back(ToWindowRect(screen->geometry()));
+        rects.push_back(ToWindowRect(ScreenPixelRect(screen->geometry())));
     return rects;
 }
 
 WindowRect Form1Widget::PrimaryWorkArea() const
 {
     const QScreen* primary = QGuiApplication::primaryScreen();
-    return primary ? ToWindowRect(primary->availableGeometry()) : WindowRect{};
+    return primary ? ToWindowRect(ScreenPixelRect(primary->availableGeometry())) : WindowRect{};
+}
+
+bool Form1Widget::DrawsFrames() const
+{
+    return x11::WindowManagerRunning();
 }
 
 void Form1Widget::SetClientSize(ClientSize size)
 {
-    wantedOuter_ = QRect();
-    setFixedSize(size.width, size.height);
-}
-
-QMargins Form1Widget::FrameMargins() const
-{
-    const QWindow* window = windowHandle();
-    return window && HasTitleBar() ? window->frameMargins() : QMargins();
+    // The window stays where it is now, wherever the user put it.
+    placement_->Resize(QSize(size.width, size.height));
 }
 
 WindowRect Form1Widget::OuterGeometry() const
 {
-    if (wantedOuter_.isValid())
-        return ToWindowRect(wantedOuter_);
-    return ToWindowRect(geometry().marginsAdded(FrameMargins()));
+    return ToWindowRect(placement_->Outer());
 }
 
 void Form1Widget::SetOuterGeometry(const WindowRect& outer)
 {
-    wantedOuter_ = ToQRect(outer);
-    ApplyOuterGeometry();
+    placement_->Place(QRect(outer.left, outer.top, outer.width, outer.height), false);
 }
 
-// The frame's size is known only once the window manager has framed the
-// window, so the client area is placed again whenever the frame changes.
-void Form1Widget::ApplyOuterGeometry()
-{
-    if (!wantedOuter_.isValid())
-        return;
-    const QMargins m = FrameMargins();
-    appliedMargins_ = m;
-    const QRect client = wantedOuter_.marginsRemoved(m);
-    setFixedSize(qMax(1, client.width()), qMax(1, client.height()));
-    setGeometry(QRect(client.topLeft(), size()));
-}
-
-// Changing the frame or the stacking re-creates the window; it comes back
-// with the outer place it is given.
+// The flags are changed on the window as it is; before it is first shown
+// Qt only records them.
 void Form1Widget::Recreate(const WindowFrame& frame, const WindowRect& outer)
 {
-    const bool shown = isVisible();
-    const Qt::WindowFlags flags = FlagsFor(frame);
-    if (flags != windowFlags())
+    frame_ = frame;
+    const Qt::WindowFlags flags = FlagsFor(frame.titleBar, frame.onTop && !modal_->ModalOpen());
+    const bool frameChanges = (flags ^ windowFlags()) & Qt::FramelessWindowHint;
+    ApplyFlags(flags);
+    placement_->Place(QRect(outer.left, outer.top, outer.width, outer.height), frameChanges);
+}
+
+void Form1Widget::ApplyFlags(Qt::WindowFlags flags)
+{
+    if (flags == windowFlags())
+        return;
+    QWindow* window = windowHandle();
+    if (!window || !isVisible()) {
         setWindowFlags(flags);
-    SetOuterGeometry(outer);
-    if (shown)
-        show();
+        return;
+    }
+    overrideWindowFlags(flags);
+    window->setFlags(flags); // the frame and the stacking change in place
+}
+
+// While one of the program's own modal windows is open the clock gives up
+// its place on top, so that the window cannot lie beneath it.
+void Form1Widget::FollowModal(bool modalOpen)
+{
+    ApplyFlags(FlagsFor(frame_.titleBar, frame_.onTop && !modalOpen));
 }
 
 void Form1Widget::CloseWindow()
@@ -114,15 +122,10 @@ bool Form1Widget::event(QEvent* e)
 {
     const bool handled = QWidget::event(e);
     switch (e->type()) {
-    case QEvent::Show:
-        // Some window managers report the frame only after the window shows.
-        QTimer::singleShot(250, this, [this] { FollowFrame(); });
-        [[fallthrough]];
     case QEvent::Move:
     case QEvent::Resize:
-    case QEvent::WindowActivate:
-    case QEvent::ActivationChange:
-        FollowFrame();
+    case QEvent::Show:
+        placement_->Moved();
         break;
     default:
         break;
@@ -130,10 +133,33 @@ bool Form1Widget::event(QEvent* e)
     return handled;
 }
 
-void Form1Widget::FollowFrame()
+bool Form1Widget::nativeEvent(const QByteArray& eventType, void* message, qintptr* result)
 {
-    if (wantedOuter_.isValid() && FrameMargins() != appliedMargins_)
-        ApplyOuterGeometry();
+    if (eventType == "xcb_generic_event_t") {
+        switch (x11::Classify(message)) {
+        case x11::WindowEvent::Mapped:
+            QTimer::singleShot(0, placement_, &WindowPlacement::Mapped);
+            break;
+        case x11::WindowEvent::FrameExtentsChanged:
+            QTimer::singleShot(0, placement_, &WindowPlacement::FrameChanged);
+            break;
+        case x11::WindowEvent::StateChanged:
+            QTimer::singleShot(0, this, [this] { KeepStacking(); });
+            break;
+        case x11::WindowEvent::Other:
+            break;
+        }
+    }
+    return QWidget::nativeEvent(eventType, message, result);
+}
+
+// A window manager that cleared the stay-on-top state on its own (some do
+// while they take a window over) is asked again.
+void Form1Widget::KeepStacking()
+{
+    const bool wanted = frame_.onTop && !modal_->ModalOpen();
+    if (wanted && isVisible() && windowHandle() && windowHandle()->isExposed() && !x11::IsAbove(this))
+        x11::RequestAbove(this, true);
 }
 
 } // namespace zorvane

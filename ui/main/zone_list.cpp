@@ -38,6 +38,24 @@ void ZoneList::keyPressEvent(QKeyEvent* event)
         emit RowChosen(currentRow());
 }
 
+void ZoneList::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton)
+        QListWidget::mousePressEvent(event);
+}
+
+void ZoneList::mouseMoveEvent(QMouseEvent* event)
+{
+    if (event->buttons() & Qt::LeftButton)
+        QListWidget::mouseMoveEvent(event);
+}
+
+void ZoneList::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton)
+        QListWidget::mouseDoubleClickEvent(event);
+}
+
 void ZoneList::mouseReleaseEvent(QMouseEvent* event)
 {
     QListWidget::mouseReleaseEvent(event);

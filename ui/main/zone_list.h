@@ -1,6 +1,7 @@
 #pragma once
 // The zone list: 450 plain-text rows. A click on a row and a change of the
-// selection by keyboard both report the chosen row.
+// selection by keyboard both report the chosen row. Only the left button
+// selects; the right one is the context menu's.
 #include <QListWidget>
 
 #include "zone_table.h"
@@ -24,6 +25,9 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 };
 

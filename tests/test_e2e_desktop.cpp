@@ -1,0 +1,321 @@
+// A day on a real desktop, under each common window manager and none: the
+// clock is moved, kept on top while another program is used, its title bar
+// switched by menu and double-click; it starts at high resolutions, raises
+// its message boxes above everything, shows its colons with whatever font
+// stands in for Arial, and shows itself on every start.
+#include <QtTest>
+
+#include <QApplication>
+#include <QDateTime>
+#include <sys/stat.h>
+
+#include "support/desktop.h"
+#include "support/files.h"
+#include "support/running_clock.h"
+#include "support/x_session.h"
+
+using namespace zorvane::testing;
+
+namespace {
+
+const QByteArray kZones = "[TimeZoneTable]\r\nTotal=2\r\n0=+05 50 India\r\n1=-03 50 Newfoundland\r\n";
+const QSize kTitled(200, 95);
+const QSize kFrameless(200, 70);
+
+// Another program's window over the whole place where the clock lies. A
+// window manager that has only just announced itself may still miss a
+// window mapped then (openbox leaves it unframed and unmapped), so a
+// program whose window does not show is started again.
+QString StartOtherProgram(std::unique_ptr<OtherProgram>& program)
+{
+    constexpr int kAttempts = 3, kShowMs = 3000;
+    for (int attempt = 0; attempt < kAttempts; ++attempt) {
+        program.reset();
+        program = std::make_unique<OtherProgram>("xterm", QStringList{"-T", "other", "-geometry", "140x50+0+0"});
+        if (const QString id = WindowNamed("other", kShowMs); !id.isEmpty())
+            return id;
+    }
+    return {};
+}
+
+// Makes the other program the active one, as a click on it would. With no
+// window manager nothing keeps the clock above another window, so there the
+// other program is left where it is.
+bool Activate(const QString& id, bool managed)
+{
+    if (!managed)
+        return true;
+    Xdo({"windowactivate", id});
+    return WaitFor([&] { return ActiveWindow() == WindowNumber(id); });
+}
+
+} // namespace
+
+class TestE2EDesktop : public QObject {
+    Q_OBJECT
+private slots:
+    // The same day under each window manager: a drag by the title bar, then
+    // the title bar switched by menu and by double-click in turn, another
+    // program activated after each switch; the clock always shows, on top,
+    // where it was dragged, and the file keeps that place.
+    void aDayUnderEachWindowManager_data()
+    {
+        QTest::addColumn<QString>("wm");
+        for (const char* wm : {"openbox", "fluxbox", "icewm", "xfwm4", "none"})
+            QTest::newRow(wm) << QString(wm);
+    }
+    void aDayUnderEachWindowManager()
+    {
+        QFETCH(QString, wm);
+        XSession session(wm.toStdString());
+        QVERIFY2(session.ok(), "the window manager did not start");
+        const bool managed = wm != "none";
+        std::unique_ptr<OtherProgram> other;
+        const QString otherId = StartOtherProgram(other);
+        QVERIFY(!otherId.isEmpty());
+
+        RunningClock clock("[Settings]\r\nTop=100\r\nLeft=100\r\nOnTop=1\r\nTitleBar=1\r\n" + kZones);
+        QVERIFY(Viewable(clock.Window()));
+        // Nothing draws a title bar without a window manager: the window is
+        // the clock alone.
+        const QSize titled = managed ? kTitled : kFrameless;
+        QVERIFY(clock.WaitOuterSize(titled));
+        QVERIFY(clock.WaitOuterPlace(QPoint(100, 100)));
+
+        // Dragged by its title bar (press, move, release): its place is then
+        // wherever the window manager let it go.
+        QPoint place(100, 100);
+        if (managed) {
+            const Geometry g = clock.Geo();
+            const QPoint grip(g.outer().left() + 70, g.outer().top() + g.frame.top() / 2);
+            MouseTo(grip);
+            Xdo({"mousedown", "1"});
+            for (int step = 1; step <= 6; ++step)
+                MouseTo(grip + QPoint(50 * step, 100 * step / 3));
+            QVERIFY(WaitFor([&] { return clock.Geo().outer().left() > 250; }));
+            Xdo({"mouseup", "1"});
+            const std::optional<QPoint> settled = clock.WaitOuterStill();
+            QVERIFY2(settled, "the window kept moving after the release");
+            place = *settled;
+        }
+
+        bool titleBar = true;
+        for (int i = 0; i < 4; ++i) {
+            if (i % 2 == 0) {
+                QVERIFY(ChooseFromMenu(clock, "t"));
+            } else {
+                MouseTo(clock.Geo().client.topLeft() + QPoint(60, 30));
+                Xdo({"click", "--repeat", "2", "--delay", "60", "1"});
+            }
+            titleBar = !titleBar;
+            QVERIFY2(clock.WaitOuterSize(titleBar || !managed ? titled : kFrameless), qPrintable(QString::number(i)));
+            QVERIFY(Activate(otherId, managed));
+            const QString id = clock.Window();
+            QVERIFY2(Viewable(id), "the clock vanished");
+            QVERIFY2(clock.WaitOuterPlace(place), qPrintable(QString::number(i)));
+            if (managed) {
+                QVERIFY2(WaitFor([&] { return StackedAbove(id, otherId); }), "the clock lies beneath");
+                QVERIFY(HasState(id, "_NET_WM_STATE_ABOVE"));
+            }
+        }
+
+        QVERIFY(ChooseFromMenu(clock, "x"));
+        QVERIFY(clock.WaitExit());
+        const QByteArray ini = clock.Ini();
+        QVERIFY2(ini.startsWith("[Settings]\r\nTop=" + QByteArray::number(place.y()) + "\r\nLeft=" +
+                                QByteArray::number(place.x()) + "\r\nOnTop=1\r\nTitleBar=1\r\n"),
+                 ini.constData());
+    }
+
+    // Top and Left are screen pixels whatever Qt's scaling: a place near the
+    // bottom-right corner is kept, with and without a title bar, and the
+    // clock is the design scaled by the screen.
+    void highResolutionKeepsScreenPixels_data()
+    {
+        QTest::addColumn<int>("dpi");
+        QTest::addColumn<QPoint>("place");
+        QTest::addColumn<bool>("titleBar");
+        QTest::addColumn<QSize>("client"); // without a title bar
+        QTest::newRow("120 dpi") << 120 << QPoint(1000, 880) << false << QSize(250, 88);
+        QTest::newRow("120 dpi, title bar") << 120 << QPoint(1000, 880) << true << QSize();
+        QTest::newRow("144 dpi") << 144 << QPoint(960, 870) << false << QSize(300, 105);
+    }
+    void highResolutionKeepsScreenPixels()
+    {
+        QFETCH(int, dpi);
+        QFETCH(QPoint, place);
+        QFETCH(bool, titleBar);
+        QFETCH(QSize, client);
+        XSession session("openbox", dpi);
+        QVERIFY(session.ok());
+        const QByteArray saved = "[Settings]\r\nTop=" + QByteArray::number(place.y()) + "\r\nLeft=" +
+                                 QByteArray::number(place.x()) + "\r\n";
+        RunningClock clock(saved + "TitleBar=" + QByteArray::number(titleBar) + "\r\n");
+        QVERIFY(Viewable(clock.Window()));
+        if (!titleBar)
+            QVERIFY(WaitFor([&] { return clock.Geo().client.size() == client; }));
+        else
+            QVERIFY(WaitFor([&] { return clock.Geo().frame.top() > 0; }));
+        // The window manager places the window in screen pixels, so the
+        // place is exact even where Qt's scaled coordinates reach only
+        // every fifth pixel.
+        QPoint at;
+        const bool placed = WaitFor([&] {
+            at = clock.Geo().outer().topLeft();
+            return at == place;
+        });
+        QVERIFY2(placed, qPrintable(QString("at %1,%2").arg(at.x()).arg(at.y())));
+        clock.Signal(SIGTERM);
+        QVERIFY(clock.WaitExit());
+        const QByteArray now = "[Settings]\r\nTop=" + QByteArray::number(at.y()) + "\r\nLeft=" +
+                               QByteArray::number(at.x()) + "\r\n";
+        QVERIFY2(clock.Ini().startsWith(now), clock.Ini().constData());
+    }
+
+    // Every message box that can come up while another program is active
+    // opens above it and above the clock that stays on top, active, and is
+    // answered by Enter alone.
+    void messageBoxesAboveEverything_data()
+    {
+        QTest::addColumn<QByteArray>("ini");
+        QTest::addColumn<bool>("atClose");
+        QTest::newRow("zone table too long, at start-up")
+            << QByteArray("[Settings]\nOnTop=1\n[TimeZoneTable]\nTotal=451\n") << false;
+        QTest::newRow("settings not writable, at a close by the system")
+            << QByteArray("[Settings]\nOnTop=1\n") << true;
+    }
+    void messageBoxesAboveEverything()
+    {
+        QFETCH(QByteArray, ini);
+        QFETCH(bool, atClose);
+        std::unique_ptr<OtherProgram> other;
+        const QString otherId = StartOtherProgram(other);
+        QVERIFY(!otherId.isEmpty());
+        QVERIFY(Activate(otherId, true));
+
+        // A folder and file the program may read but not write.
+        QTemporaryDir dir;
+        ::chmod(dir.path().toLocal8Bit().constData(), 0755);
+        QFile::copy(ZORVANE_BINARY, dir.filePath("zorvane"));
+        QVERIFY(WriteFileBytes(dir.filePath("zorvane.INI"), ini));
+        RunningClock clock({}, dir.path(), {"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"});
+        QString box = atClose ? QString() : clock.Dialog();
+        QString clockId; // looked up while no box of the same name shows
+        if (atClose) {
+            clockId = clock.Window();
+            QVERIFY(Viewable(clockId));
+            QVERIFY(Activate(otherId, true));
+            clock.Signal(SIGTERM);
+            box = clock.Dialog();
+        }
+        QVERIFY2(!box.isEmpty(), "no message box");
+        QVERIFY2(WaitFor([&] { return ActiveWindow() == WindowNumber(box); }), "the box is not active");
+        QVERIFY(StackedAbove(box, otherId));
+        if (atClose) {
+            QVERIFY2(StackedAbove(box, clockId), "the box lies beneath the clock");
+            // The clock gave up its place on top while its own box is open.
+            QVERIFY(WaitFor([&] { return !HasState(clockId, "_NET_WM_STATE_ABOVE"); }));
+        }
+        Xdo({"key", "Return"});
+        if (atClose) {
+            QVERIFY(clock.WaitExit());
+            QCOMPARE(clock.Ini(), ini);
+            return;
+        }
+        // Then the clock shows, on top again.
+        const QString id = clock.Window();
+        QVERIFY(Viewable(id));
+        QVERIFY(WaitFor([&] { return HasState(id, "_NET_WM_STATE_ABOVE"); }));
+        QVERIFY(WaitFor([&] { return StackedAbove(id, otherId); }));
+    }
+
+    // The face reads hh:mm:ss, the time it shows, with the fonts as
+    // installed and with DejaVu alone standing in for Arial: read back from
+    // a screenshot by OCR.
+    void faceReadsWithAnyFont_data()
+    {
+        QTest::addColumn<bool>("dejaVuOnly");
+        QTest::newRow("fonts as installed") << false;
+        QTest::newRow("DejaVu only") << true;
+    }
+    void faceReadsWithAnyFont()
+    {
+        QFETCH(bool, dejaVuOnly);
+        QTemporaryDir fonts;
+        const QString config = fonts.filePath("fonts.conf");
+        QVERIFY(WriteFileBytes(config, "<?xml version=\"1.0\"?>\n<fontconfig>\n"
+                                       "<dir>/usr/share/fonts/truetype/dejavu</dir>\n<cachedir>" +
+                                           fonts.path().toUtf8() + "</cachedir>\n</fontconfig>\n"));
+        EnvOverride fontConfig("FONTCONFIG_FILE", dejaVuOnly ? std::optional(config.toUtf8()) : std::nullopt);
+        RunningClock clock("[Settings]\nTitleBar=0\n"); // no zones: the face shows UTC
+        QVERIFY(clock.WaitOuterSize(kFrameless));
+        QVERIFY(clock.Ticks());
+
+        const QDateTime before = QDateTime::currentDateTimeUtc();
+        const QImage shot = clock.Shot();
+        const QDateTime after = QDateTime::currentDateTimeUtc();
+        const QString png = fonts.filePath("face.png");
+        // Larger and opaque, as OCR reads best.
+        QVERIFY(shot.convertToFormat(QImage::Format_RGB32).scaled(shot.size() * 4).save(png));
+        const QString read = Run("tesseract", {png, "-", "--psm", "7"}).simplified();
+        QStringList shown;
+        for (QDateTime t = before.addSecs(-1); t <= after; t = t.addSecs(1))
+            shown << t.toString("HH:mm:ss");
+        if (!shown.contains(read))
+            shot.save("/tmp/i10/failed-face.png");
+        QVERIFY2(shown.contains(read), qPrintable("read " + read + ", expected one of " + shown.join(' ')));
+    }
+
+    // Many fresh starts, each one shown where it was saved.
+    void everyStartShows()
+    {
+        for (int i = 0; i < 8; ++i) {
+            const bool titled = i % 2 == 0;
+            RunningClock clock("[Settings]\nTop=210\nLeft=330\nOnTop=" + QByteArray::number(i / 2 % 2) +
+                               "\nTitleBar=" + QByteArray::number(titled) + "\n");
+            const QString id = clock.Window();
+            QVERIFY2(Viewable(id), qPrintable(QString("start %1 not shown").arg(i)));
+            QVERIFY(clock.WaitOuterSize(titled ? kTitled : kFrameless));
+            QVERIFY(clock.WaitOuterPlace(QPoint(330, 210)));
+            clock.Signal(SIGTERM);
+            QVERIFY(clock.WaitExit());
+        }
+    }
+
+    // Where a session has both Wayland and an X server the clock runs on X
+    // (XWayland), which lets it place itself and stay on top; a platform the
+    // user chose is kept. No compositor is needed to see the choice: the
+    // Wayland display named here does not exist.
+    void waylandSessionsRunOnX_data()
+    {
+        QTest::addColumn<QByteArray>("platform"); // empty: none chosen
+        QTest::addColumn<bool>("onX");
+        QTest::newRow("no platform chosen") << QByteArray() << true;
+        QTest::newRow("the user's choice") << QByteArray("offscreen") << false;
+    }
+    void waylandSessionsRunOnX()
+    {
+        QFETCH(QByteArray, platform);
+        QFETCH(bool, onX);
+        EnvOverride session("XDG_SESSION_TYPE", QByteArray("wayland"));
+        EnvOverride wayland("WAYLAND_DISPLAY", QByteArray("wayland-zorvane-none"));
+        EnvOverride chosen("QT_QPA_PLATFORM", platform.isEmpty() ? std::nullopt : std::optional(platform));
+        RunningClock clock("[Settings]\nTitleBar=0\n");
+        if (onX) {
+            QVERIFY(Viewable(clock.Window()));
+        } else {
+            QTest::qWait(1500); // time to show a window, which it must not
+            QVERIFY(clock.Running());
+            QVERIFY(Run("xdotool", {"search", "--pid", QString::number(clock.Pid())}).isEmpty());
+        }
+        clock.Signal(SIGTERM);
+        QVERIFY(clock.WaitExit());
+    }
+};
+
+int main(int argc, char** argv)
+{
+    return RunOnPrivateDisplay<TestE2EDesktop, QApplication>(argc, argv);
+}
+
+#include "test_e2e_desktop.moc"
