@@ -4,7 +4,10 @@
 // (X Damage): when it lands against the whole UTC second, and how much of
 // the window it covers.
 //
-//   zorvane_probe [--seconds N] [--warmup N] [--startup-only] [--cwd DIR] -- program args...
+//   zorvane_probe [--seconds N] [--warmup N] [--startup-only] [--cwd DIR] [--server-pid PID] -- program args...
+//
+// With --server-pid, the X server's CPU time over the same window is
+// measured too: the drawing a program asks for is paid for there.
 //
 // Prints one JSON object.
 #include <X11/Xatom.h>
@@ -152,6 +155,7 @@ struct Result {
     long rssKiB = -1;
     long pssKiB = -1;
     double cpuMsPerMinute = -1;
+    double serverCpuMsPerMinute = -1;
     double switchesPerSecond = -1;
     double voluntaryPerSecond = -1;
     double involuntaryPerSecond = -1;
@@ -177,6 +181,7 @@ int main(int argc, char** argv)
     double warmup = 5;
     bool startupOnly = false;
     std::string cwd;
+    pid_t serverPid = 0;
     int i = 1;
     for (; i < argc && std::strcmp(argv[i], "--") != 0; ++i) {
         if (!std::strcmp(argv[i], "--seconds") && i + 1 < argc)
@@ -187,9 +192,12 @@ int main(int argc, char** argv)
             startupOnly = true;
         else if (!std::strcmp(argv[i], "--cwd") && i + 1 < argc)
             cwd = argv[++i];
+        else if (!std::strcmp(argv[i], "--server-pid") && i + 1 < argc)
+            serverPid = static_cast<pid_t>(std::atol(argv[++i]));
     }
     if (i + 1 >= argc) {
-        std::fprintf(stderr, "usage: zorvane_probe [--seconds N] [--warmup N] [--startup-only] [--cwd DIR] -- program...\n");
+        std::fprintf(stderr, "usage: zorvane_probe [--seconds N] [--warmup N] [--startup-only] [--cwd DIR] "
+                             "[--server-pid PID] -- program...\n");
         return 2;
     }
     std::vector<char*> program(argv + i + 1, argv + argc);
@@ -211,7 +219,7 @@ int main(int argc, char** argv)
     std::map<Window, Damage> watched;
     Window target = 0;
     double steadyFrom = -1, steadyTo = -1;
-    double cpuAtStart = 0;
+    double cpuAtStart = 0, serverCpuAtStart = 0;
     Switches switchesAtStart;
     bool memoryTaken = false;
     const int fd = ConnectionNumber(dpy);
@@ -231,6 +239,8 @@ int main(int argc, char** argv)
             r.pssKiB = FieldKiB(proc + "/smaps_rollup", "Pss:");
             r.threads = Threads(pid);
             cpuAtStart = CpuMs(pid);
+            if (serverPid > 0)
+                serverCpuAtStart = CpuMs(serverPid);
             switchesAtStart = ContextSwitches(pid);
         }
         if (!XPending(dpy)) {
@@ -267,6 +277,8 @@ int main(int argc, char** argv)
     if (!startupOnly && memoryTaken) {
         r.seconds = seconds;
         r.cpuMsPerMinute = (CpuMs(pid) - cpuAtStart) * 60.0 / seconds;
+        if (serverPid > 0)
+            r.serverCpuMsPerMinute = (CpuMs(serverPid) - serverCpuAtStart) * 60.0 / seconds;
         const Switches end = ContextSwitches(pid);
         r.voluntaryPerSecond = (end.voluntary - switchesAtStart.voluntary) / seconds;
         r.involuntaryPerSecond = (end.involuntary - switchesAtStart.involuntary) / seconds;
@@ -301,11 +313,12 @@ int main(int argc, char** argv)
         }
     }
     std::printf("{\"mapped_ms\": %.1f, \"first_paint_ms\": %.1f, \"rss_kib\": %ld, \"pss_kib\": %ld, "
-                "\"threads\": %d, \"cpu_ms_per_min\": %.1f, \"wakeups_per_s\": %.2f, \"voluntary_per_s\": %.2f, "
+                "\"threads\": %d, \"cpu_ms_per_min\": %.1f, \"server_cpu_ms_per_min\": %.1f, \"wakeups_per_s\": %.2f, \"voluntary_per_s\": %.2f, "
                 "\"involuntary_per_s\": %.2f, \"repaints\": %zu, \"phase_median_ms\": %.1f, \"phase_p99_ms\": %.1f, "
                 "\"phase_max_ms\": %.1f, \"seconds_without_repaint\": %d, \"seconds_with_two_or_more\": %d, "
                 "\"pixels_per_s\": %.0f}\n",
-                r.mappedMs, r.firstPaintMs, r.rssKiB, r.pssKiB, r.threads, r.cpuMsPerMinute, r.switchesPerSecond,
+                r.mappedMs, r.firstPaintMs, r.rssKiB, r.pssKiB, r.threads, r.cpuMsPerMinute, r.serverCpuMsPerMinute,
+                r.switchesPerSecond,
                 r.voluntaryPerSecond, r.involuntaryPerSecond, phases.size(), Percentile(phases, 0.5),
                 Percentile(phases, 0.99), phases.empty() ? -1 : *std::max_element(phases.begin(), phases.end()),
                 silent, doubled, r.seconds > 0 ? pixels / r.seconds : -1);

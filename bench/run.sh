@@ -44,7 +44,9 @@ probe="$BUILD/bench/zorvane_probe"
 run() { # name, then the command
   local name="$1"; shift
   for i in 1 2 3 4 5; do "$probe" --startup-only --cwd "$work/zorvane" -- "$@"; done > "$work/$name.start"
-  for i in 1 2; do "$probe" --seconds "$SECONDS_EACH" --cwd "$work/zorvane" -- "$@"; done > "$work/$name.run"
+  for i in 1 2; do
+    "$probe" --seconds "$SECONDS_EACH" --cwd "$work/zorvane" --server-pid "$XVFB" -- "$@"
+  done > "$work/$name.run"
 }
 run zorvane "$work/zorvane/zorvane"
 run xclock xclock -digital -update 1
@@ -63,7 +65,9 @@ for name in ("zorvane", "xclock", "empty"):
         "mapped_ms": statistics.median(s["mapped_ms"] for s in starts),
         "first_paint_ms": statistics.median(s["first_paint_ms"] for s in starts),
         "rss_mb": mean("rss_kib") / 1024, "pss_mb": mean("pss_kib") / 1024,
-        "cpu_ms_per_min": mean("cpu_ms_per_min"), "wakeups_per_s": mean("wakeups_per_s"),
+        "cpu_ms_per_min": mean("cpu_ms_per_min"), "server_cpu_ms_per_min": mean("server_cpu_ms_per_min"),
+        "total_cpu_ms_per_min": mean("cpu_ms_per_min") + mean("server_cpu_ms_per_min"),
+        "wakeups_per_s": mean("wakeups_per_s"),
         "threads": max(r["threads"] for r in runs),
         "phase_median_ms": mean("phase_median_ms"), "phase_p99_ms": mean("phase_p99_ms"),
         "phase_max_ms": max(r["phase_max_ms"] for r in runs),
@@ -74,11 +78,18 @@ for name in ("zorvane", "xclock", "empty"):
 for other in ("xclock", "empty"):
     rows[f"zorvane/{other}"] = {k: (rows["zorvane"][k] / rows[other][k] if rows[other][k] else float("nan"))
                                 for k in rows["zorvane"]}
+# The physical floor of a clock that shows seconds: one wake-up and one
+# repaint of the seconds' two digits (about 30 x 31 pixels) a second.
+limit = {k: float("nan") for k in rows["zorvane"]}
+limit.update({"wakeups_per_s": 1.0, "pixels_per_s": 30 * 31.0, "silent_s": 0, "doubled_s": 0})
 if as_json:
-    print(json.dumps({"seconds": int(seconds), "rows": rows}, indent=2))
+    rows["limit"] = limit
+    nan_free = {n: {k: (None if isinstance(v, float) and v != v else v) for k, v in r.items()} for n, r in rows.items()}
+    print(json.dumps({"seconds": int(seconds), "rows": nan_free}, indent=2))
     sys.exit()
 cols = [("mapped_ms", "mapped ms"), ("first_paint_ms", "1st paint ms"), ("rss_mb", "RSS MB"),
-        ("pss_mb", "PSS MB"), ("cpu_ms_per_min", "CPU ms/min"), ("wakeups_per_s", "wake-ups/s"),
+        ("pss_mb", "PSS MB"), ("cpu_ms_per_min", "CPU ms/min"), ("server_cpu_ms_per_min", "X CPU ms/min"),
+        ("total_cpu_ms_per_min", "sum ms/min"), ("wakeups_per_s", "wake-ups/s"),
         ("threads", "threads"), ("phase_median_ms", "phase med"), ("phase_p99_ms", "phase p99"),
         ("phase_max_ms", "phase max"), ("silent_s", "0-repaint s"), ("doubled_s", "2+-repaint s"),
         ("pixels_per_s", "pixels/s")]
@@ -87,7 +98,11 @@ if long_mode:
 print(f"{seconds} s per run, 2 runs each, start-up median of 5")
 print("| program | " + " | ".join(c[1] for c in cols) + " |")
 print("|---|" + "---|" * len(cols))
+rows["limit"] = limit
 for name, r in rows.items():
-    fmt = lambda v: f"{v:.2f}" if "/" in name else (f"{v:.1f}" if isinstance(v, float) else str(v))
+    def fmt(v):
+        if isinstance(v, float) and v != v:
+            return "–"
+        return f"{v:.2f}" if "/" in name else (f"{v:.1f}" if isinstance(v, float) else str(v))
     print(f"| {name} | " + " | ".join(fmt(r[c[0]]) for c in cols) + " |")
 PY
