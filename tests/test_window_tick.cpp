@@ -98,6 +98,31 @@ INSTANTIATE_TEST_SUITE_P(Delays, TickSchedule,
                          ::testing::Values(Delay{kTickLagMs, 1000}, Delay{0, 1000 + kTickLagMs},
                                            Delay{300, 700 + kTickLagMs}, Delay{999, 1 + kTickLagMs}));
 
+// A shot that comes before its second waits for it; a late one, or one
+// after the system time was changed, ticks at once.
+struct Shot {
+    const char* name;
+    UtcTime armed, fired;
+    bool early;
+};
+
+class EarlyShot : public ::testing::TestWithParam<Shot> {};
+
+TEST_P(EarlyShot, WaitsOnlyForItsOwnSecond)
+{
+    EXPECT_EQ(ShotIsEarly(TickSecond(GetParam().armed), GetParam().fired), GetParam().early);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Shots, EarlyShot,
+    ::testing::Values(Shot{"on_time", At(1, 2, 3, 437), At(1, 2, 4, 1), false},
+                      Shot{"a_little_early", At(1, 2, 3, 437), At(1, 2, 3, 999), true},
+                      Shot{"early_across_midnight", At(23, 59, 59, 500), At(23, 59, 59, 998), true},
+                      Shot{"on_time_across_midnight", At(23, 59, 59, 500), At(0, 0, 0, 1), false},
+                      Shot{"late_by_most_of_a_second", At(1, 2, 3, 437), At(1, 2, 4, 990), false},
+                      Shot{"clock_set_back_an_hour", At(1, 2, 3, 437), At(0, 2, 3, 999), false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // An hour of ticks, each timed as the timer times it and landing up to
 // 15 ms late, across midnight: every second is shown exactly once, in order.
 TEST(WindowTick, AnHourOfTicksShowsEverySecondOnceInOrder)

@@ -14,11 +14,18 @@ SecondTimer::SecondTimer(std::function<UtcTime()> now, QObject* parent)
 
 void SecondTimer::Start()
 {
-    timer_.start(MillisecondsToNextTick(now_()));
+    const UtcTime now = now_();
+    second_ = TickSecond(now);
+    timer_.start(MillisecondsToNextTick(now));
 }
 
 void SecondTimer::Fire()
 {
+    const UtcTime now = now_();
+    if (ShotIsEarly(second_, now)) {
+        timer_.start(MillisecondsToNextTick(now));
+        return;
+    }
     emit Timeout();
     Start();
 }

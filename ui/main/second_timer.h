@@ -25,6 +25,7 @@ private:
 
     std::function<UtcTime()> now_;
     QTimer timer_;
+    int second_ = 0; // of the day, the one the next shot is meant to show
 };
 
 } // namespace zorvane
