@@ -82,6 +82,7 @@ void Form1Window::Register(HINSTANCE instance)
 Form1Window::Form1Window(HINSTANCE instance, Form1Environment env)
     : instance_(instance),
       scale_(ScreenDotsPerInchX()),
+      utcNow_(env.utcNow),
       logic_(*this, std::move(env)),
       panel_(instance, scale_, {[this] { logic_.lblHourDblClick(); }, [this] { FocusList(); }})
 {
@@ -178,11 +179,9 @@ void Form1Window::AddHints()
 // Each shot is timed to land just after the next UTC second begins.
 void Form1Window::ArmTimer()
 {
-    SYSTEMTIME now;
-    GetSystemTime(&now);
-    UtcTime utc;
-    utc.wMilliseconds = now.wMilliseconds;
-    SetTimer(form_, kTimer1, static_cast<UINT>(MillisecondsToNextTick(utc)), nullptr);
+    const UtcTime now = utcNow_();
+    tickSecond_ = TickSecond(now);
+    SetTimer(form_, kTimer1, static_cast<UINT>(MillisecondsToNextTick(now)), nullptr);
 }
 
 void Form1Window::FocusList()
@@ -408,7 +407,8 @@ LRESULT Form1Window::Handle(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp)
     switch (msg) {
     case WM_TIMER:
         if (wp == kTimer1) {
-            logic_.Timer1Timer();
+            if (!ShotIsEarly(tickSecond_, utcNow_())) // an early shot waits for its second
+                logic_.Timer1Timer();
             ArmTimer();
         }
         return 0;

@@ -7,6 +7,7 @@
 #include <windows.h>
 
 #include <array>
+#include <functional>
 
 #include "clock_panel.h"
 #include "design.h"
@@ -72,6 +73,8 @@ private:
 
     HINSTANCE instance_;
     DesignScale scale_;
+    std::function<UtcTime()> utcNow_; // the clock the logic reads, for timing its ticks
+    int tickSecond_ = 0;              // of the day: the one the next tick is meant to show
     TForm1 logic_;
     ClockPanel panel_;
     PopupMenu menu_;

@@ -7,8 +7,9 @@
 namespace zorvane {
 
 // The system clock is read in whole milliseconds, so a shot timed from it
-// lands up to a millisecond late; one more keeps it inside the new second.
-constexpr int kTickLagMs = 1;
+// already lands up to a millisecond into the new second; a shot that still
+// comes early waits for its second (ShotIsEarly), so no lag is added.
+constexpr int kTickLagMs = 0;
 
 constexpr int kSecondsPerDay = 24 * 60 * 60;
 

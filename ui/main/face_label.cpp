@@ -58,7 +58,10 @@ void FaceLabel::SetText(const QString& text)
         return;
     text_ = text;
     FitToText();
-    update();
+    if (isVisible())
+        repaint();
+    else
+        update();
     if (QAccessible::isActive()) {
         QAccessibleEvent changed(this, QAccessible::NameChanged);
         QAccessible::updateAccessibility(&changed);
@@ -81,8 +84,22 @@ QSize FaceLabel::sizeHint() const
 {
     const QFontMetrics fm(font());
     const int width = mnemonic_ ? fm.size(Qt::TextSingleLine | Qt::TextShowMnemonic, text_).width()
-                                : fm.horizontalAdvance(text_);
+                                : const_cast<FaceLabel*>(this)->LayoutOf(text_).width;
     return {width, fm.height()};
+}
+
+const FaceLabel::Layout& FaceLabel::LayoutOf(const QString& text)
+{
+    auto it = layouts_.find(text);
+    if (it == layouts_.end()) {
+        Layout layout;
+        layout.glyphs.setText(text);
+        layout.glyphs.setTextFormat(Qt::PlainText);
+        layout.glyphs.prepare(QTransform(), font());
+        layout.width = QFontMetrics(font()).horizontalAdvance(text);
+        it = layouts_.insert(text, layout);
+    }
+    return *it;
 }
 
 void FaceLabel::FitToText()
@@ -93,8 +110,10 @@ void FaceLabel::FitToText()
 
 void FaceLabel::changeEvent(QEvent* event)
 {
-    if (event->type() == QEvent::FontChange)
+    if (event->type() == QEvent::FontChange) {
+        layouts_.clear();
         FitToText();
+    }
     QWidget::changeEvent(event);
 }
 
@@ -107,9 +126,8 @@ void FaceLabel::paintEvent(QPaintEvent*)
         p.drawText(rect(), Qt::AlignHCenter | Qt::AlignTop | Qt::TextSingleLine | Qt::TextShowMnemonic, text_);
         return;
     }
-    // The digits take the short way: one line at a known place, no layout.
-    const QFontMetrics fm(font());
-    p.drawText(QPoint((width() - fm.horizontalAdvance(text_)) / 2, fm.ascent()), text_);
+    const Layout& layout = LayoutOf(text_);
+    p.drawStaticText(QPointF((width() - layout.width) / 2, 0), layout.glyphs);
 }
 
 } // namespace zorvane

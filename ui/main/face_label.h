@@ -1,6 +1,13 @@
 #pragma once
 // A label of the clock face: plain text only, sized to its text with its
 // left edge kept, repainted only when its text or colors change.
+//
+// A digit label shows the same few texts over and over, so each text is
+// laid out once (its glyphs and width kept) and a new second only draws
+// glyphs: no text shaping each second. A new text on a shown label is
+// painted at once, which spares the event loop a wake-up of its own.
+#include <QHash>
+#include <QStaticText>
 #include <QString>
 #include <QWidget>
 #include <cstdint>
@@ -32,6 +39,11 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    struct Layout {
+        QStaticText glyphs;
+        int width = 0;
+    };
+    const Layout& LayoutOf(const QString& text);
     void FitToText();
 
     QString text_;
@@ -39,6 +51,7 @@ private:
     std::int32_t textColor_ = 0;
     bool mnemonic_ = false;
     bool autoSize_ = true;
+    QHash<QString, Layout> layouts_; // for the font as it is; a digit label holds at most 60
 };
 
 } // namespace zorvane
