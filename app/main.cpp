@@ -7,6 +7,7 @@
 #include "executable_path.h"
 #include "form1_widget.h"
 #include "messages.h"
+#include "no_bus_launch.h"
 #include "termination.h"
 #include "zorvane_application.h"
 
@@ -39,7 +40,9 @@ int main(int argc, char* argv[])
         !qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "xcb");
 
+    zorvane::NoBusLaunch noBusLaunch;
     zorvane::ZorvaneApplication app(argc, argv);
+    noBusLaunch.Done();
     const std::optional<zorvane::SettingsPaths> settings = zorvane::SystemSettingsPaths();
     if (!settings) { // no guess at a settings file: the user is told, nothing is written
         zorvane::ShowErrorBox(zorvane::messages::ErrorBoxText(zorvane::messages::kOwnFileNotFound));

@@ -311,6 +311,26 @@ private slots:
         clock.Signal(SIGTERM);
         QVERIFY(clock.WaitExit());
     }
+
+    // A session without a bus: the clock starts no bus of its own (the
+    // D-Bus library would run dbus-launch when asked for the screen-reader
+    // bus), and shows as always.
+    void noBusStartedWithoutOne()
+    {
+        QTemporaryDir bin;
+        const QString marker = bin.filePath("dbus-launch ran");
+        const QString fake = bin.filePath("dbus-launch");
+        WriteFileBytes(fake, "#!/bin/sh\ntouch \"" + marker.toUtf8() + "\"\nexit 1\n");
+        QVERIFY(QFile::setPermissions(fake, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        EnvOverride path("PATH", (bin.path() + ":" + qEnvironmentVariable("PATH")).toLocal8Bit());
+        EnvOverride bus("DBUS_SESSION_BUS_ADDRESS", std::nullopt);
+        EnvOverride reader("AT_SPI_BUS_ADDRESS", std::nullopt);
+        RunningClock clock("[Settings]\nTitleBar=0\n");
+        QVERIFY(Viewable(clock.Window())); // the screen-reader bus was asked for before the window showed
+        QVERIFY2(!QFile::exists(marker), "dbus-launch was run");
+        clock.Signal(SIGTERM);
+        QVERIFY(clock.WaitExit());
+    }
 };
 
 int main(int argc, char** argv)
