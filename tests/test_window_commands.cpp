@@ -8,6 +8,9 @@ using namespace zorvane::testing;
 
 namespace {
 
+// A new settings file takes the platform's line ending.
+const std::string kNewFileEol = kNewFilesUseCrLf ? "\r\n" : "\n";
+
 TEST(WindowPicker, OpensAndChooses)
 {
     Form1Fixture fx;
@@ -103,7 +106,7 @@ TEST(WindowCommands, WithoutFramesTheWindowIsTheClock)
     EXPECT_EQ(fx.view.Outer(), (WindowRect{20, 20, 200, 70}));
     EXPECT_TRUE(fx.state().titleBar);
     f.FormClose();
-    EXPECT_NE(fx.ReadIni().find("TitleBar=1\n"), std::string::npos);
+    EXPECT_NE(fx.ReadIni().find("TitleBar=1" + kNewFileEol), std::string::npos);
 }
 
 struct ListClose {
@@ -203,8 +206,7 @@ TEST(WindowCommands, CancelOrFailureChangesNothing)
     EXPECT_EQ(fx.view.notices, notices);
     EXPECT_TRUE(fx.view.errors.empty());
     fx.form().Closing();
-    const std::string eol = kNewFilesUseCrLf ? "\r\n" : "\n"; // a new file takes the platform's line ending
-    EXPECT_NE(fx.ReadIni().find("Background=16776960" + eol + "Text=0" + eol), std::string::npos);
+    EXPECT_NE(fx.ReadIni().find("Background=16776960" + kNewFileEol + "Text=0" + kNewFileEol), std::string::npos);
 }
 
 TEST(WindowCommands, InfoAndExitAskTheView)
