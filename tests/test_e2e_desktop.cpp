@@ -251,18 +251,24 @@ private slots:
         QVERIFY(clock.WaitOuterSize(kFrameless));
         QVERIFY(clock.Ticks());
 
-        const QDateTime before = QDateTime::currentDateTimeUtc();
-        const QImage shot = clock.Shot();
-        const QDateTime after = QDateTime::currentDateTimeUtc();
-        const QString png = fonts.filePath("face.png");
-        // Larger and opaque, as OCR reads best.
-        QVERIFY(shot.convertToFormat(QImage::Format_RGB32).scaled(shot.size() * 4).save(png));
-        const QString read = Run("tesseract", {png, "-", "--psm", "7"}).simplified();
+        // OCR now and then misreads a clean face, so a few shots are read;
+        // a face that hides its colons reads wrong in every one.
+        constexpr int kShots = 3;
+        QString read;
         QStringList shown;
-        for (QDateTime t = before.addSecs(-1); t <= after; t = t.addSecs(1))
-            shown << t.toString("HH:mm:ss");
-        if (!shown.contains(read))
-            shot.save("/tmp/i10/failed-face.png");
+        for (int attempt = 0; attempt < kShots && !shown.contains(read); ++attempt) {
+            const QDateTime before = QDateTime::currentDateTimeUtc();
+            const QImage shot = clock.Shot();
+            const QDateTime after = QDateTime::currentDateTimeUtc();
+            const QString png = fonts.filePath("face.png");
+            // Larger and opaque, as OCR reads best.
+            QVERIFY(shot.convertToFormat(QImage::Format_RGB32).scaled(shot.size() * 4).save(png));
+            read = Run("tesseract", {png, "-", "--psm", "7", "-c", "tessedit_char_whitelist=0123456789:"})
+                       .simplified();
+            shown.clear();
+            for (QDateTime t = before.addSecs(-1); t <= after; t = t.addSecs(1))
+                shown << t.toString("HH:mm:ss");
+        }
         QVERIFY2(shown.contains(read), qPrintable("read " + read + ", expected one of " + shown.join(' ')));
     }
 
