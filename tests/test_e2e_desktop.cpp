@@ -255,7 +255,7 @@ private slots:
         // a face that hides its colons reads wrong in every one.
         constexpr int kShots = 3;
         QString read;
-        QStringList shown;
+        QStringList shown, reads;
         for (int attempt = 0; attempt < kShots && !shown.contains(read); ++attempt) {
             const QDateTime before = QDateTime::currentDateTimeUtc();
             const QImage shot = clock.Shot();
@@ -263,13 +263,15 @@ private slots:
             const QString png = fonts.filePath("face.png");
             // Larger and opaque, as OCR reads best.
             QVERIFY(shot.convertToFormat(QImage::Format_RGB32).scaled(shot.size() * 4).save(png));
-            read = Run("tesseract", {png, "-", "--psm", "7", "-c", "tessedit_char_whitelist=0123456789:"})
+            read = Run("tesseract", {png, "-", "--psm", "7"})
                        .simplified();
+            reads << read;
             shown.clear();
             for (QDateTime t = before.addSecs(-1); t <= after; t = t.addSecs(1))
                 shown << t.toString("HH:mm:ss");
         }
-        QVERIFY2(shown.contains(read), qPrintable("read " + read + ", expected one of " + shown.join(' ')));
+        QVERIFY2(shown.contains(read),
+                 qPrintable("read \"" + reads.join("\", \"") + "\", expected one of " + shown.join(' ')));
     }
 
     // Many fresh starts, each one shown where it was saved.
