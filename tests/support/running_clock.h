@@ -3,6 +3,7 @@
 // run on the test's X display and looked at through the X tools.
 #include <QtTest>
 
+#include <functional>
 #include <optional>
 
 #include <QGuiApplication>
@@ -115,30 +116,14 @@ public:
     // answers asynchronously).
     bool WaitOuterSize(const QSize& size)
     {
-        QRect last;
-        for (int i = 0; i < 50; ++i) {
-            last = Geo().outer();
-            if (last.size() == size)
-                return true;
-            QTest::qWait(100);
-        }
-        qWarning("outer geometry %d,%d %dx%d", last.x(), last.y(), last.width(), last.height());
-        return false;
+        return WaitOuter([&](const QRect& outer) { return outer.size() == size; }, "size");
     }
 
     // Waits until the window's outer top-left corner is at a place; the
     // window manager may move it after its size is right.
     bool WaitOuterPlace(const QPoint& place)
     {
-        QRect last;
-        for (int i = 0; i < 50; ++i) {
-            last = Geo().outer();
-            if (last.topLeft() == place)
-                return true;
-            QTest::qWait(100);
-        }
-        qWarning("outer place %d,%d, not %d,%d", last.x(), last.y(), place.x(), place.y());
-        return false;
+        return WaitOuter([&](const QRect& outer) { return outer.topLeft() == place; }, "place");
     }
 
     // Waits until the window's outer place has held still for a while (a
@@ -156,6 +141,20 @@ public:
             last = now;
         }
         return still >= kStillSamples ? std::optional<QPoint>(last) : std::nullopt;
+    }
+
+    // Polls the outer geometry until it is as asked, for up to 5 s.
+    bool WaitOuter(const std::function<bool(const QRect&)>& holds, const char* what)
+    {
+        QRect last;
+        for (int i = 0; i < 50; ++i) {
+            last = Geo().outer();
+            if (holds(last))
+                return true;
+            QTest::qWait(100);
+        }
+        qWarning("outer %s not reached: %d,%d %dx%d", what, last.x(), last.y(), last.width(), last.height());
+        return false;
     }
 
     bool OnTop()
