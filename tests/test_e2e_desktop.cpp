@@ -49,6 +49,46 @@ bool Activate(const QString& id, bool managed)
     return WaitFor([&] { return ActiveWindow() == WindowNumber(id); });
 }
 
+// The face as OCR reads best: the text alone, dark on white with a white
+// margin, larger. The bevel's edges and the face's color are left out, as
+// tesseract may take an edge for a letter; the glyphs' smoothed edges are
+// kept, stretched from the background's grey to white.
+QImage OcrPage(const QImage& shot)
+{
+    constexpr int kBevel = 4, kMargin = 12, kScale = 4, kDark = 128;
+    const QImage grey = shot.convertToFormat(QImage::Format_Grayscale8);
+    const QRect inside = grey.rect().adjusted(kBevel, kBevel, -kBevel, -kBevel);
+    const int background = qGray(grey.pixel(inside.topLeft()));
+    QRect text;
+    for (int y = inside.top(); y <= inside.bottom(); ++y)
+        for (int x = inside.left(); x <= inside.right(); ++x)
+            if (qGray(grey.pixel(x, y)) < kDark)
+                text |= QRect(x, y, 1, 1);
+    QImage page(text.size() + QSize(2 * kMargin, 2 * kMargin), QImage::Format_Grayscale8);
+    page.fill(Qt::white);
+    for (int y = 0; y < text.height(); ++y)
+        for (int x = 0; x < text.width(); ++x) {
+            const int v = qGray(grey.pixel(text.x() + x, text.y() + y));
+            const int white = qBound(0, v * 255 / qMax(1, background), 255);
+            page.setPixel(kMargin + x, kMargin + y, qRgb(white, white, white));
+        }
+    return page.scaled(page.size() * kScale, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+// A page as text, one character a pixel at its first size, for a failure
+// message that shows what was read.
+QString AsText(const QImage& page)
+{
+    constexpr int kScale = 4;
+    QString text;
+    for (int y = 0; y < page.height(); y += kScale) {
+        for (int x = 0; x < page.width(); x += kScale)
+            text += qGray(page.pixel(x, y)) < 128 ? '#' : '.';
+        text += '\n';
+    }
+    return text;
+}
+
 } // namespace
 
 class TestE2EDesktop : public QObject {
@@ -241,10 +281,16 @@ private slots:
     void faceReadsWithAnyFont()
     {
         QFETCH(bool, dejaVuOnly);
+        // DejaVu Sans as every desktop has it, without the condensed faces
+        // some add, which would fit the face at any size.
         QTemporaryDir fonts;
+        QVERIFY(QDir(fonts.path()).mkdir("dejavu"));
+        for (const char* face : {"DejaVuSans.ttf", "DejaVuSans-Bold.ttf"})
+            QVERIFY(QFile::link(QString("/usr/share/fonts/truetype/dejavu/") + face,
+                                fonts.filePath(QString("dejavu/") + face)));
         const QString config = fonts.filePath("fonts.conf");
-        QVERIFY(WriteFileBytes(config, "<?xml version=\"1.0\"?>\n<fontconfig>\n"
-                                       "<dir>/usr/share/fonts/truetype/dejavu</dir>\n<cachedir>" +
+        QVERIFY(WriteFileBytes(config, "<?xml version=\"1.0\"?>\n<fontconfig>\n<dir>" +
+                                           fonts.filePath("dejavu").toUtf8() + "</dir>\n<cachedir>" +
                                            fonts.path().toUtf8() + "</cachedir>\n</fontconfig>\n"));
         EnvOverride fontConfig("FONTCONFIG_FILE", dejaVuOnly ? std::optional(config.toUtf8()) : std::nullopt);
         RunningClock clock("[Settings]\nTitleBar=0\n"); // no zones: the face shows UTC
@@ -256,20 +302,22 @@ private slots:
         constexpr int kShots = 3;
         QString read;
         QStringList shown, reads;
+        QImage page;
         for (int attempt = 0; attempt < kShots && !shown.contains(read); ++attempt) {
             const QDateTime before = QDateTime::currentDateTimeUtc();
             const QImage shot = clock.Shot();
             const QDateTime after = QDateTime::currentDateTimeUtc();
             const QString png = fonts.filePath("face.png");
-            // Larger and opaque, as OCR reads best.
-            QVERIFY(shot.convertToFormat(QImage::Format_RGB32).scaled(shot.size() * 4).save(png));
-            read = Run("tesseract", {png, "-", "--psm", "7"})
-                       .simplified();
+            page = OcrPage(shot);
+            QVERIFY(page.save(png));
+            read = Run("tesseract", {png, "-", "--psm", "7"}).simplified();
             reads << read;
             shown.clear();
             for (QDateTime t = before.addSecs(-1); t <= after; t = t.addSecs(1))
                 shown << t.toString("HH:mm:ss");
         }
+        if (!shown.contains(read))
+            qInfo().noquote() << "the last page read:\n" + AsText(page);
         QVERIFY2(shown.contains(read),
                  qPrintable("read \"" + reads.join("\", \"") + "\", expected one of " + shown.join(' ')));
     }
