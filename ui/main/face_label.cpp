@@ -4,6 +4,7 @@
 #include <QAccessibleWidget>
 #include <QEvent>
 #include <QPainter>
+#include <QtMath>
 
 #include "system_colors.h"
 
@@ -45,6 +46,22 @@ FaceLabel::FaceLabel(QWidget* parent, bool mnemonic) : QWidget(parent), mnemonic
     Q_UNUSED(registered);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::NoFocus);
+    if (!mnemonic_ && x11::LabelPainter::Supported()) {
+        // Its parents and their children get X windows of their own too,
+        // as Qt does by default, so that a widget laid over the panel (the
+        // zone list) lies above it for the mouse as well as to the eye.
+        setAttribute(Qt::WA_NativeWindow);
+        setAttribute(Qt::WA_PaintOnScreen);
+        setAttribute(Qt::WA_NoSystemBackground);
+        screen_ = std::make_unique<x11::LabelPainter>(this);
+    }
+}
+
+FaceLabel::~FaceLabel() = default;
+
+QPaintEngine* FaceLabel::paintEngine() const
+{
+    return screen_ ? nullptr : QWidget::paintEngine();
 }
 
 QString FaceLabel::SpokenText() const
@@ -58,9 +75,7 @@ void FaceLabel::SetText(const QString& text)
         return;
     text_ = text;
     FitToText();
-    if (isVisible())
-        repaint();
-    else
+    if (!isVisible() || !ShowOnScreen())
         update();
     if (QAccessible::isActive()) {
         QAccessibleEvent changed(this, QAccessible::NameChanged);
@@ -71,12 +86,19 @@ void FaceLabel::SetText(const QString& text)
 void FaceLabel::SetColor(std::int32_t color)
 {
     color_ = color;
-    update();
+    LookChanged();
 }
 
 void FaceLabel::SetTextColor(std::int32_t color)
 {
     textColor_ = color;
+    LookChanged();
+}
+
+void FaceLabel::LookChanged()
+{
+    if (screen_)
+        screen_->Forget();
     update();
 }
 
@@ -84,11 +106,11 @@ QSize FaceLabel::sizeHint() const
 {
     const QFontMetrics fm(font());
     const int width = mnemonic_ ? fm.size(Qt::TextSingleLine | Qt::TextShowMnemonic, text_).width()
-                                : const_cast<FaceLabel*>(this)->LayoutOf(text_).width;
+                                : LayoutOf(text_).width;
     return {width, fm.height()};
 }
 
-const FaceLabel::Layout& FaceLabel::LayoutOf(const QString& text)
+const FaceLabel::Layout& FaceLabel::LayoutOf(const QString& text) const
 {
     auto it = layouts_.find(text);
     if (it == layouts_.end()) {
@@ -112,14 +134,48 @@ void FaceLabel::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::FontChange) {
         layouts_.clear();
+        if (screen_)
+            screen_->Forget();
         FitToText();
     }
     QWidget::changeEvent(event);
 }
 
+void FaceLabel::resizeEvent(QResizeEvent* event)
+{
+    if (screen_)
+        screen_->Forget();
+    QWidget::resizeEvent(event);
+}
+
+// Qt asks for a paint when the window is exposed, and when a picture of
+// the label is taken (a grab), which goes to the picture, never the screen.
 void FaceLabel::paintEvent(QPaintEvent*)
 {
+    if (screen_ && !redirected(nullptr) && ShowOnScreen())
+        return;
     QPainter p(this);
+    Draw(p);
+}
+
+bool FaceLabel::ShowOnScreen()
+{
+    return screen_ && screen_->Show(text_, [this] { return Rendered(); });
+}
+
+QImage FaceLabel::Rendered() const
+{
+    const qreal ratio = devicePixelRatioF();
+    QImage image(qCeil(width() * ratio), qCeil(height() * ratio), QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
+    QPainter p(&image);
+    Draw(p);
+    return image;
+}
+
+void FaceLabel::Draw(QPainter& p) const
+{
+    p.setFont(font());
     p.fillRect(rect(), ToQColor(color_));
     p.setPen(ToQColor(textColor_));
     if (mnemonic_) {

@@ -5,12 +5,17 @@
 // A digit label shows the same few texts over and over, so each text is
 // laid out once (its glyphs and width kept) and a new second only draws
 // glyphs: no text shaping each second. A new text on a shown label is
-// painted at once, which spares the event loop a wake-up of its own.
+// painted at once, which spares the event loop a wake-up of its own. On X
+// a digit label has a window of its own and shows each text from an image
+// the X server keeps (x11::LabelPainter), past Qt's repaint.
 #include <QHash>
 #include <QStaticText>
 #include <QString>
 #include <QWidget>
 #include <cstdint>
+#include <memory>
+
+#include "x11_label_painter.h"
 
 namespace zorvane {
 
@@ -19,6 +24,7 @@ class FaceLabel : public QWidget {
 public:
     // mnemonic: "&" underlines the next character and "&&" shows one "&".
     explicit FaceLabel(QWidget* parent, bool mnemonic = false);
+    ~FaceLabel() override;
 
     void SetText(const QString& text); // a no-op when the text is unchanged
     QString text() const { return text_; }
@@ -33,25 +39,32 @@ public:
     void SetAutoSize(bool on) { autoSize_ = on; }
 
     QSize sizeHint() const override;
+    QPaintEngine* paintEngine() const override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     struct Layout {
         QStaticText glyphs;
         int width = 0;
     };
-    const Layout& LayoutOf(const QString& text);
+    const Layout& LayoutOf(const QString& text) const;
     void FitToText();
+    void Draw(QPainter& painter) const;
+    QImage Rendered() const; // in screen pixels
+    bool ShowOnScreen();
+    void LookChanged();
 
     QString text_;
     std::int32_t color_ = 0xFFFF00;
     std::int32_t textColor_ = 0;
     bool mnemonic_ = false;
     bool autoSize_ = true;
-    QHash<QString, Layout> layouts_; // for the font as it is; a digit label holds at most 60
+    mutable QHash<QString, Layout> layouts_; // for the font as it is; a digit label holds at most 60
+    std::unique_ptr<x11::LabelPainter> screen_; // null where Qt paints the label
 };
 
 } // namespace zorvane

@@ -1,5 +1,7 @@
 #include "x11_display.h"
 
+#include "x11_connection.h"
+
 #include <QGuiApplication>
 #include <algorithm>
 #include <vector>
@@ -11,15 +13,15 @@
 
 namespace zorvane::x11 {
 
-namespace {
-
 xcb_connection_t* Connection()
 {
-    if (!OnX11())
+    if (!qGuiApp || !OnX11())
         return nullptr;
     auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     return x11 ? x11->connection() : nullptr;
 }
+
+namespace {
 
 xcb_window_t Root(xcb_connection_t* c)
 {

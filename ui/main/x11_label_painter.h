@@ -1,0 +1,52 @@
+#pragma once
+// Shows a label straight in its own X window, from images the X server
+// keeps: once a text has been shown, showing it again costs one copy
+// request, with no repaint through Qt and no pixels sent. A digit label
+// shows the same 60 texts over and over, so after its first minute a new
+// second is that one request.
+#include <QHash>
+#include <QImage>
+#include <QString>
+#include <cstdint>
+#include <functional>
+
+class QWidget;
+
+namespace zorvane::x11 {
+
+class LabelPainter {
+public:
+    using Render = std::function<QImage()>; // the label as it looks, in screen pixels
+
+    // Whether the display takes the images Qt paints (32 bits a pixel,
+    // 0xRRGGBB) as they are: then a label can be shown this way.
+    static bool Supported();
+
+    explicit LabelPainter(const QWidget* label); // a label with its own X window
+    ~LabelPainter();
+    LabelPainter(const LabelPainter&) = delete;
+    LabelPainter& operator=(const LabelPainter&) = delete;
+
+    // Shows the image kept for a text, made by render the first time.
+    // False where the label has no X window yet.
+    bool Show(const QString& text, const Render& render);
+
+    // Forgets every kept image, as the label's size, font or colors changed.
+    void Forget();
+
+private:
+    struct Image {
+        std::uint32_t pixmap = 0;
+        std::uint16_t width = 0, height = 0;
+    };
+    bool Attach(std::uint32_t window);
+    Image Upload(const QImage& image);
+    void Release();
+
+    const QWidget* label_;
+    std::uint32_t window_ = 0, gc_ = 0;
+    std::uint8_t depth_ = 0;
+    QHash<QString, Image> images_;
+};
+
+} // namespace zorvane::x11
