@@ -89,6 +89,36 @@ QString AsText(const QImage& page)
     return text;
 }
 
+// Reads the face by OCR and says what went wrong, or nothing when it read
+// the time. OCR now and then misreads a clean face, so a few shots are
+// read; a face that hides its colons or a label reads wrong in every one.
+QString MisreadOfTheTime(RunningClock& clock)
+{
+    constexpr int kShots = 3;
+    QTemporaryDir dir;
+    const QString png = dir.filePath("face.png");
+    QString read;
+    QStringList shown, reads;
+    QImage page;
+    for (int attempt = 0; attempt < kShots && !shown.contains(read); ++attempt) {
+        const QDateTime before = QDateTime::currentDateTimeUtc();
+        const QImage shot = clock.Shot();
+        const QDateTime after = QDateTime::currentDateTimeUtc();
+        page = OcrPage(shot);
+        if (!page.save(png))
+            return "the page for OCR could not be saved";
+        read = Run("tesseract", {png, "-", "--psm", "7"}).simplified();
+        reads << read;
+        shown.clear();
+        for (QDateTime t = before.addSecs(-1); t <= after; t = t.addSecs(1))
+            shown << t.toString("HH:mm:ss");
+    }
+    if (shown.contains(read))
+        return {};
+    qInfo().noquote() << "the last page read:\n" + AsText(page);
+    return "read \"" + reads.join("\", \"") + "\", expected one of " + shown.join(' ');
+}
+
 } // namespace
 
 class TestE2EDesktop : public QObject {
@@ -297,29 +327,53 @@ private slots:
         QVERIFY(clock.WaitOuterSize(kFrameless));
         QVERIFY(clock.Ticks());
 
-        // OCR now and then misreads a clean face, so a few shots are read;
-        // a face that hides its colons reads wrong in every one.
-        constexpr int kShots = 3;
-        QString read;
-        QStringList shown, reads;
-        QImage page;
-        for (int attempt = 0; attempt < kShots && !shown.contains(read); ++attempt) {
-            const QDateTime before = QDateTime::currentDateTimeUtc();
-            const QImage shot = clock.Shot();
-            const QDateTime after = QDateTime::currentDateTimeUtc();
-            const QString png = fonts.filePath("face.png");
-            page = OcrPage(shot);
-            QVERIFY(page.save(png));
-            read = Run("tesseract", {png, "-", "--psm", "7"}).simplified();
-            reads << read;
-            shown.clear();
-            for (QDateTime t = before.addSecs(-1); t <= after; t = t.addSecs(1))
-                shown << t.toString("HH:mm:ss");
+        const QString misread = MisreadOfTheTime(clock);
+        QVERIFY2(misread.isEmpty(), qPrintable(misread));
+    }
+
+    // The face shows itself again when another program's window over it
+    // goes away, and in its new colors when the user picks a background.
+    void faceRedrawnWhenUncoveredAndRecolored()
+    {
+        RunningClock clock("[Settings]\nTop=100\nLeft=100\nTitleBar=0\nOnTop=0\n");
+        const QString clockId = clock.Window();
+        QVERIFY(Viewable(clockId));
+        QVERIFY(clock.WaitOuterPlace(QPoint(100, 100)));
+        QVERIFY(clock.Ticks());
+        {
+            std::unique_ptr<OtherProgram> other;
+            const QString otherId = StartOtherProgram(other); // over the whole clock
+            QVERIFY(!otherId.isEmpty());
+            QVERIFY(Activate(otherId, true));
+            QVERIFY(WaitFor([&] { return StackedAbove(otherId, clockId); }));
         }
-        if (!shown.contains(read))
-            qInfo().noquote() << "the last page read:\n" + AsText(page);
-        QVERIFY2(shown.contains(read),
-                 qPrintable("read \"" + reads.join("\", \"") + "\", expected one of " + shown.join(' ')));
+        QVERIFY(WaitFor([&] { return WindowNamed("other", 0).isEmpty(); }));
+        QString misread = MisreadOfTheTime(clock);
+        QVERIFY2(misread.isEmpty(), qPrintable("uncovered: " + misread));
+
+        // Color, Background: the color dialog, its HTML field by its key.
+        const QPoint face = clock.Geo().client.center();
+        Xdo({"mousemove", QString::number(face.x()), QString::number(face.y())});
+        Xdo({"click", "3"});
+        QVERIFY2(clock.WaitMenu(), "the menu did not open");
+        Xdo({"key", "c", "b"});
+        QVERIFY(!clock.Dialog().isEmpty());
+        Xdo({"key", "alt+h", "ctrl+a"});
+        Xdo({"type", "#ffff00"});
+        Xdo({"key", "Return"});
+        // The labels take the new color with the panel, not only when their
+        // text next changes: the first shot with a yellow panel has yellow
+        // seconds (their label's top row lies above the digits).
+        const QColor yellow(255, 255, 0);
+        const QPoint panelPoint(10, 8), secondsCorner(123, 17);
+        QImage shot;
+        QVERIFY(WaitFor([&] {
+            shot = clock.Shot();
+            return QColor(shot.pixel(panelPoint)) == yellow;
+        }));
+        QCOMPARE(QColor(shot.pixel(secondsCorner)), yellow);
+        misread = MisreadOfTheTime(clock);
+        QVERIFY2(misread.isEmpty(), qPrintable("recolored: " + misread));
     }
 
     // Many fresh starts, each one shown where it was saved.
