@@ -2,18 +2,22 @@
 # The benchmark: zorvane, xclock -digital -update 1 and an empty Qt window
 # (the toolkit's floor), one after the other on a private Xvfb with openbox,
 # under the same conditions. Prints a table, or JSON with --json.
-#   bench/run.sh [--long] [--json] [--seconds N]
+#   bench/run.sh [--long] [--json] [--seconds N] [--warmup N]
+# Each run is measured after a warm-up of 65 s: a digit label keeps an image
+# of each text it has shown, so a clock's first minute also makes its 60
+# images, and what a clock costs is what it costs after that, all day.
 source "$(dirname "$0")/../scripts/common.sh"
 ensure_packages "${BUILD_PACKAGES[@]}" xvfb xauth openbox x11-apps libx11-dev libxdamage-dev \
   libbenchmark-dev python3
 build >/dev/null
 
-SECONDS_EACH=60; LONG=0; JSON=0
+SECONDS_EACH=60; WARMUP=65; LONG=0; JSON=0
 while [ $# -gt 0 ]; do
   case "$1" in
     --long) LONG=1; SECONDS_EACH=600 ;;
     --json) JSON=1 ;;
     --seconds) SECONDS_EACH="$2"; shift ;;
+    --warmup) WARMUP="$2"; shift ;;
   esac
   shift
 done
@@ -45,16 +49,16 @@ run() { # name, then the command
   local name="$1"; shift
   for i in 1 2 3 4 5; do "$probe" --startup-only --cwd "$work/zorvane" -- "$@"; done > "$work/$name.start"
   for i in 1 2; do
-    "$probe" --seconds "$SECONDS_EACH" --cwd "$work/zorvane" --server-pid "$XVFB" -- "$@"
+    "$probe" --seconds "$SECONDS_EACH" --warmup "$WARMUP" --cwd "$work/zorvane" --server-pid "$XVFB" -- "$@"
   done > "$work/$name.run"
 }
 run zorvane "$work/zorvane/zorvane"
 run xclock xclock -digital -update 1
 run empty "$BUILD/bench/bench_empty_window"
 
-python3 - "$work" "$JSON" "$LONG" "$SECONDS_EACH" <<'PY'
+python3 - "$work" "$JSON" "$LONG" "$SECONDS_EACH" "$WARMUP" <<'PY'
 import json, statistics, sys
-work, as_json, long_mode, seconds = sys.argv[1], sys.argv[2] == "1", sys.argv[3] == "1", sys.argv[4]
+work, as_json, long_mode, seconds, warmup = sys.argv[1], sys.argv[2] == "1", sys.argv[3] == "1", sys.argv[4], sys.argv[5]
 def load(path):
     return [json.loads(l) for l in open(path) if l.strip()]
 rows = {}
@@ -95,7 +99,7 @@ cols = [("mapped_ms", "mapped ms"), ("first_paint_ms", "1st paint ms"), ("rss_mb
         ("pixels_per_s", "pixels/s")]
 if long_mode:
     cols = [c for c in cols if c[0].startswith("phase") or c[0] in ("silent_s", "doubled_s")]
-print(f"{seconds} s per run, 2 runs each, start-up median of 5")
+print(f"{seconds} s per run after {warmup} s of warm-up, 2 runs each, start-up median of 5")
 print("| program | " + " | ".join(c[1] for c in cols) + " |")
 print("|---|" + "---|" * len(cols))
 rows["limit"] = limit

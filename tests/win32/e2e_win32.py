@@ -21,6 +21,8 @@ import unittest
 EXE = PROBE = None
 START_S = 60        # Wine starts a program in a second or two; a 50 MB file takes longer
 CHANGE_S = 10       # a reaction to one input
+CLICK_ATTEMPTS = 3  # clicks on a menu or box before it counts as not taken
+CLICK_TAKES_S = 3   # a click taken shows in well under a second
 TABLE = (b"[TimeZoneTable]\r\nTotal=3\r\n0=+05 50 India\r\n1=-03 50 Newfoundland\r\n"
          b"2=+09 75 Eucla\r\n")
 OFFSETS = {"India": 5.5, "Newfoundland": -3.5, "Eucla": 9.75}
@@ -96,10 +98,18 @@ class Clock:
         run(["xdotool", *[str(a) for a in args]])
 
     def open_menu(self):
-        face = self.wait_face("the clock to be active", lambda f: f["active"] == "1")
-        x, y = self.center("Panel1", face)
-        self.xdo("mousemove", x, y, "click", 3)
-        self.wait_face("the context menu", lambda f: f["menu"] == "1")
+        # Under Wine a click that comes while the last menu is still
+        # closing is now and then lost; a user clicks again, and so does this.
+        for attempt in range(CLICK_ATTEMPTS):
+            face = self.wait_face("the clock to be active, no menu open",
+                                  lambda f: f["active"] == "1" and f["menu"] == "0")
+            x, y = self.center("Panel1", face)
+            self.xdo("mousemove", x, y, "click", 3)
+            try:
+                return self.wait_face("the context menu", lambda f: f["menu"] == "1", CLICK_TAKES_S)
+            except AssertionError:
+                if attempt == CLICK_ATTEMPTS - 1:
+                    raise
 
     def choose(self, *keys):
         self.open_menu()
@@ -109,6 +119,20 @@ class Clock:
     def click(self, window, name, *how):
         left, top, width, height = rect(window[name + ".rect"])
         self.xdo("mousemove", left + width // 2, top + height // 2, "click", *how, 1)
+
+    def answer(self, what, find, button="child.1"):
+        """Clicks a button of a box until the box goes: a click on a box
+        that has only just shown is now and then lost under Wine."""
+        for _ in range(CLICK_ATTEMPTS):
+            box = find()
+            if box.get("window") != "found":
+                return
+            self.click(box, button)
+            try:
+                return wait_for(what + " answered", lambda: find().get("window") != "found", CLICK_TAKES_S)
+            except AssertionError:
+                pass
+        raise AssertionError("no click on %s was taken" % what)
 
     def wait_dialog(self, caption="Color", child=None):
         # The dialog's window exists before its controls: wait for the one
@@ -300,7 +324,7 @@ class Session(unittest.TestCase):
         path = "Z:" + clock.ini_path.replace("/", "\\")
         self.assertIn("nach %s kann nicht geschrieben werden." % path,
                       [v for k, v in box.items() if k.endswith(".text")])
-        clock.click(box, "child.1")  # OK
+        clock.answer("the error box", lambda: probe("box"))  # OK
         self.assertEqual(clock.wait_exit(), 0)
         self.assertEqual(clock.ini(), ini)
 
@@ -394,7 +418,7 @@ class Hostile(unittest.TestCase):
                 probe("box")), START_S)
             self.assertIn("Der Index der Liste \u00fcberschreitet das Maximum (450)",
                           [v for k, v in box.items() if k.endswith(".text")])
-            clock.click(box, "child.1")  # OK
+            clock.answer("the error box", lambda: probe("box"))  # OK
         face = clock.wait_face("the window", lambda f: f["visible"] == "1", START_S)
         left, top, width, height = rect(face["outer"])
         sw, sh = rect(face["screen"])
