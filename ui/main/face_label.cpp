@@ -134,18 +134,10 @@ void FaceLabel::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::FontChange) {
         layouts_.clear();
-        if (screen_)
-            screen_->Forget();
+        LookChanged();
         FitToText();
     }
     QWidget::changeEvent(event);
-}
-
-void FaceLabel::resizeEvent(QResizeEvent* event)
-{
-    if (screen_)
-        screen_->Forget();
-    QWidget::resizeEvent(event);
 }
 
 // Qt asks for a paint when the window is exposed, and when a picture of
@@ -160,14 +152,19 @@ void FaceLabel::paintEvent(QPaintEvent*)
 
 bool FaceLabel::ShowOnScreen()
 {
-    return screen_ && screen_->Show(text_, [this] { return Rendered(); });
+    return screen_ && screen_->Show(text_, ScreenSize(), [this] { return Rendered(); });
+}
+
+QSize FaceLabel::ScreenSize() const
+{
+    const qreal ratio = devicePixelRatioF();
+    return {qCeil(width() * ratio), qCeil(height() * ratio)};
 }
 
 QImage FaceLabel::Rendered() const
 {
-    const qreal ratio = devicePixelRatioF();
-    QImage image(qCeil(width() * ratio), qCeil(height() * ratio), QImage::Format_RGB32);
-    image.setDevicePixelRatio(ratio);
+    QImage image(ScreenSize(), QImage::Format_RGB32);
+    image.setDevicePixelRatio(devicePixelRatioF());
     QPainter p(&image);
     Draw(p);
     return image;

@@ -44,7 +44,6 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void changeEvent(QEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
 
 private:
     struct Layout {
@@ -54,7 +53,8 @@ private:
     const Layout& LayoutOf(const QString& text) const;
     void FitToText();
     void Draw(QPainter& painter) const;
-    QImage Rendered() const; // in screen pixels
+    QSize ScreenSize() const; // the label's size in screen pixels
+    QImage Rendered() const;  // at that size
     bool ShowOnScreen();
     void LookChanged();
 

@@ -58,13 +58,18 @@ LabelPainter::~LabelPainter()
     Release();
 }
 
-bool LabelPainter::Show(const QString& text, const Render& render)
+bool LabelPainter::Show(const QString& text, const QSize& size, const Render& render)
 {
     xcb_connection_t* c = Connection();
     const auto window = static_cast<std::uint32_t>(label_->internalWinId());
     if (!c || !window || (window != window_ && !Attach(window)))
         return false;
     auto it = images_.find(text);
+    if (it != images_.end() && QSize(it->width, it->height) != size) {
+        xcb_free_pixmap(c, it->pixmap);
+        images_.erase(it);
+        it = images_.end();
+    }
     if (it == images_.end()) {
         if (images_.size() >= kMostImages)
             Forget();

@@ -6,6 +6,7 @@
 // second is that one request.
 #include <QHash>
 #include <QImage>
+#include <QSize>
 #include <QString>
 #include <cstdint>
 #include <functional>
@@ -27,11 +28,13 @@ public:
     LabelPainter(const LabelPainter&) = delete;
     LabelPainter& operator=(const LabelPainter&) = delete;
 
-    // Shows the image kept for a text, made by render the first time.
-    // False where the label has no X window yet.
-    bool Show(const QString& text, const Render& render);
+    // Shows the image kept for a text, made by render the first time or
+    // when the label's size in screen pixels is no longer the kept one's
+    // (a text's size follows from the font, unless the screen's scale
+    // changed). False where the label has no X window yet.
+    bool Show(const QString& text, const QSize& size, const Render& render);
 
-    // Forgets every kept image, as the label's size, font or colors changed.
+    // Forgets every kept image, as the label's font or colors changed.
     void Forget();
 
 private:
