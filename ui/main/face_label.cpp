@@ -104,10 +104,10 @@ void FaceLabel::LookChanged()
 
 QSize FaceLabel::sizeHint() const
 {
+    if (!mnemonic_)
+        return LayoutOf(text_).size; // a new second asks no font for metrics
     const QFontMetrics fm(font());
-    const int width = mnemonic_ ? fm.size(Qt::TextSingleLine | Qt::TextShowMnemonic, text_).width()
-                                : LayoutOf(text_).width;
-    return {width, fm.height()};
+    return {fm.size(Qt::TextSingleLine | Qt::TextShowMnemonic, text_).width(), fm.height()};
 }
 
 const FaceLabel::Layout& FaceLabel::LayoutOf(const QString& text) const
@@ -118,7 +118,8 @@ const FaceLabel::Layout& FaceLabel::LayoutOf(const QString& text) const
         layout.glyphs.setText(text);
         layout.glyphs.setTextFormat(Qt::PlainText);
         layout.glyphs.prepare(QTransform(), font());
-        layout.width = QFontMetrics(font()).horizontalAdvance(text);
+        const QFontMetrics fm(font());
+        layout.size = {fm.horizontalAdvance(text), fm.height()};
         it = layouts_.insert(text, layout);
     }
     return *it;
@@ -126,8 +127,11 @@ const FaceLabel::Layout& FaceLabel::LayoutOf(const QString& text) const
 
 void FaceLabel::FitToText()
 {
-    if (autoSize_)
-        resize(sizeHint());
+    if (!autoSize_)
+        return;
+    const QSize fitted = sizeHint();
+    if (fitted != size()) // digits of one width: most seconds keep the size
+        resize(fitted);
 }
 
 void FaceLabel::changeEvent(QEvent* event)
@@ -180,7 +184,7 @@ void FaceLabel::Draw(QPainter& p) const
         return;
     }
     const Layout& layout = LayoutOf(text_);
-    p.drawStaticText(QPointF((width() - layout.width) / 2, 0), layout.glyphs);
+    p.drawStaticText(QPointF((width() - layout.size.width()) / 2, 0), layout.glyphs);
 }
 
 } // namespace zorvane

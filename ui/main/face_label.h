@@ -48,7 +48,7 @@ protected:
 private:
     struct Layout {
         QStaticText glyphs;
-        int width = 0;
+        QSize size; // the text's advance, the font's height
     };
     const Layout& LayoutOf(const QString& text) const;
     void FitToText();
