@@ -1,4 +1,5 @@
 #include "face_label.h"
+#include "reader_watch.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -40,7 +41,8 @@ QAccessibleInterface* FaceLabelFactory(const QString& className, QObject* object
 
 } // namespace
 
-FaceLabel::FaceLabel(QWidget* parent, bool mnemonic) : QWidget(parent), mnemonic_(mnemonic)
+FaceLabel::FaceLabel(QWidget* parent, bool mnemonic, const ReaderWatch* readers)
+    : QWidget(parent), mnemonic_(mnemonic), readers_(readers)
 {
     static const bool registered = (QAccessible::installFactory(FaceLabelFactory), true);
     Q_UNUSED(registered);
@@ -77,7 +79,7 @@ void FaceLabel::SetText(const QString& text)
     FitToText();
     if (!isVisible() || !ShowOnScreen())
         update();
-    if (QAccessible::isActive()) {
+    if (readers_ ? readers_->Listening() : QAccessible::isActive()) {
         QAccessibleEvent changed(this, QAccessible::NameChanged);
         QAccessible::updateAccessibility(&changed);
     }

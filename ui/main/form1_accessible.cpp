@@ -130,7 +130,7 @@ QString ZoneListName(const Form1Widget& form)
 
 void AnnounceTextChange(Form1Widget& form, Control control)
 {
-    if (!QAccessible::isActive())
+    if (!form.ReadersListening())
         return;
     if (control == Control::SelPfx || control == Control::lblQTH)
         AnnounceNameChange(form.ListBox1);

@@ -12,6 +12,7 @@
 #include "form1.h"
 #include "form1_view.h"
 #include "form_environment.h"
+#include "reader_watch.h"
 #include "modal_watch.h"
 #include "second_timer.h"
 #include "window_placement.h"
@@ -30,6 +31,7 @@ public:
 
     TForm1& logic() { return logic_; }
     const Form1State& state() const { return logic_.state(); }
+    bool ReadersListening() const { return readers_.Listening(); }
     bool HasTitleBar() const { return !(windowFlags() & Qt::FramelessWindowHint); }
     QAction* Item(MenuItem item) const { return items_.at(item); }
 
@@ -88,6 +90,7 @@ private:
     void KeepStacking();
     void ShowMenuAt(const QPoint& globalPos);
 
+    ReaderWatch readers_; // before the labels that ask it
     FormEnvironment env_;
     TForm1 logic_;
     std::map<MenuItem, QAction*> items_;

@@ -1,0 +1,15 @@
+#include "reader_watch.h"
+
+namespace zorvane {
+
+ReaderWatch::ReaderWatch() : listening_(QAccessible::isActive())
+{
+    QAccessible::installActivationObserver(this);
+}
+
+ReaderWatch::~ReaderWatch()
+{
+    QAccessible::removeActivationObserver(this);
+}
+
+} // namespace zorvane
