@@ -60,10 +60,10 @@ LabelPainter::~LabelPainter()
 
 bool LabelPainter::Show(const QString& text, const QSize& size, const Render& render)
 {
-    xcb_connection_t* c = Connection();
     const auto window = static_cast<std::uint32_t>(label_->internalWinId());
-    if (!c || !window || (window != window_ && !Attach(window)))
+    if (!window || (window != window_ && !Attach(window)))
         return false;
+    xcb_connection_t* c = connection_;
     auto it = images_.find(text);
     if (it != images_.end() && QSize(it->width, it->height) != size) {
         xcb_free_pixmap(c, it->pixmap);
@@ -94,11 +94,14 @@ bool LabelPainter::Attach(std::uint32_t window)
 {
     Release();
     xcb_connection_t* c = Connection();
+    if (!c)
+        return false;
     std::unique_ptr<xcb_get_geometry_reply_t, decltype(&std::free)> geometry(
         xcb_get_geometry_reply(c, xcb_get_geometry(c, window), nullptr), &std::free);
     if (!geometry || !PixelsOf32Bits(xcb_get_setup(c), geometry->depth))
         return false;
     depth_ = geometry->depth;
+    connection_ = c;
     window_ = window;
     gc_ = xcb_generate_id(c);
     const std::uint32_t noExposures = 0;
@@ -108,7 +111,7 @@ bool LabelPainter::Attach(std::uint32_t window)
 
 LabelPainter::Image LabelPainter::Upload(const QImage& source)
 {
-    xcb_connection_t* c = Connection();
+    xcb_connection_t* c = connection_;
     const QImage image = source.convertToFormat(QImage::Format_RGB32);
     Image kept{xcb_generate_id(c), static_cast<std::uint16_t>(image.width()),
                static_cast<std::uint16_t>(image.height())};
@@ -134,6 +137,7 @@ void LabelPainter::Release()
         xcb_free_gc(c, gc_);
     gc_ = 0;
     window_ = 0;
+    connection_ = nullptr;
 }
 
 } // namespace zorvane::x11

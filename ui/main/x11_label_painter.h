@@ -12,6 +12,7 @@
 #include <functional>
 
 class QWidget;
+struct xcb_connection_t;
 
 namespace zorvane::x11 {
 
@@ -47,6 +48,9 @@ private:
     void Release();
 
     const QWidget* label_;
+    // Qt's connection, asked for once: finding it anew (the native
+    // interface's lookup by name) each second cost more than the copy.
+    xcb_connection_t* connection_ = nullptr;
     std::uint32_t window_ = 0, gc_ = 0;
     std::uint8_t depth_ = 0;
     QHash<QString, Image> images_;
