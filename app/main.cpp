@@ -6,9 +6,7 @@
 #include "error_box.h"
 #include "executable_path.h"
 #include "form1_widget.h"
-#include "mapped_pages.h"
 #include "messages.h"
-#include "second_timer.h"
 #include "no_bus_launch.h"
 #include "termination.h"
 #include "zorvane_application.h"
@@ -53,7 +51,5 @@ int main(int argc, char* argv[])
     zorvane::Form1Widget form(zorvane::SystemEnvironment(*settings));
     zorvane::CloseOnTermination(&form, [&form] { form.close(); });
     form.show();
-    zorvane::MappedPagesKeeper mappedPages;
-    QObject::connect(form.Timer1, &zorvane::SecondTimer::Timeout, &form, [&mappedPages] { mappedPages.EverySecond(); });
     return app.exec();
 }
