@@ -1,5 +1,4 @@
 #include "face_label.h"
-#include "reader_watch.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -7,6 +6,7 @@
 #include <QPainter>
 #include <QtMath>
 
+#include "reader_watch.h"
 #include "system_colors.h"
 
 namespace zorvane {
@@ -41,7 +41,7 @@ QAccessibleInterface* FaceLabelFactory(const QString& className, QObject* object
 
 } // namespace
 
-FaceLabel::FaceLabel(QWidget* parent, bool mnemonic, const ReaderWatch* readers)
+FaceLabel::FaceLabel(QWidget* parent, const ReaderWatch& readers, bool mnemonic)
     : QWidget(parent), mnemonic_(mnemonic), readers_(readers)
 {
     static const bool registered = (QAccessible::installFactory(FaceLabelFactory), true);
@@ -79,7 +79,7 @@ void FaceLabel::SetText(const QString& text)
     FitToText();
     if (!isVisible() || !ShowOnScreen())
         update();
-    if (readers_ ? readers_->Listening() : QAccessible::isActive()) {
+    if (readers_.Listening()) {
         QAccessibleEvent changed(this, QAccessible::NameChanged);
         QAccessible::updateAccessibility(&changed);
     }

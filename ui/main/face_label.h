@@ -24,9 +24,9 @@ class ReaderWatch;
 class FaceLabel : public QWidget {
     Q_OBJECT
 public:
+    // readers: whether a screen reader listens, for the label's name changes.
     // mnemonic: "&" underlines the next character and "&&" shows one "&".
-    // readers: whether a screen reader listens; the toolkit is asked if null.
-    explicit FaceLabel(QWidget* parent, bool mnemonic = false, const ReaderWatch* readers = nullptr);
+    FaceLabel(QWidget* parent, const ReaderWatch& readers, bool mnemonic = false);
     ~FaceLabel() override;
 
     void SetText(const QString& text); // a no-op when the text is unchanged
@@ -65,7 +65,7 @@ private:
     std::int32_t color_ = 0xFFFF00;
     std::int32_t textColor_ = 0;
     bool mnemonic_ = false;
-    const ReaderWatch* readers_ = nullptr;
+    const ReaderWatch& readers_;
     bool autoSize_ = true;
     mutable QHash<QString, Layout> layouts_; // for the font as it is; a digit label holds at most 60
     std::unique_ptr<x11::LabelPainter> screen_; // null where Qt paints the label

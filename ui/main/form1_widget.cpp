@@ -84,7 +84,7 @@ void Form1Widget::BuildDesign()
     FaceLabel** labels[] = {&lblHour, &lblMin, &lblSec};
     const int lefts[] = {40, 80, 120};
     for (int i = 0; i < 3; ++i) {
-        auto* label = new FaceLabel(Panel1, /*mnemonic=*/false, &readers_);
+        auto* label = new FaceLabel(Panel1, readers_);
         label->setFont(digits);
         label->SetText(QString::fromStdString(design.Text(digitControls[i])));
         label->setToolTip(hint);
@@ -92,7 +92,7 @@ void Form1Widget::BuildDesign()
         *labels[i] = label;
     }
 
-    lblQTH = new FaceLabel(Panel1, /*mnemonic=*/true, &readers_);
+    lblQTH = new FaceLabel(Panel1, readers_, /*mnemonic=*/true);
     lblQTH->SetAutoSize(false);
     lblQTH->setFont(DesignFont("MS Sans Serif", 11, false));
     lblQTH->setToolTip(hint);
