@@ -103,8 +103,7 @@ void Form1Widget::BuildDesign()
     ListBox1->setGeometry(8, 80, 185, 213);
     connect(ListBox1, &ZoneList::RowChosen, this, [this](int row) { logic_.ListBox1Click(row); });
 
-    Timer1 = new SecondTimer(env_.utcNow, this);
-    connect(Timer1, &SecondTimer::Timeout, this, [this] { logic_.Timer1Timer(); });
+    Timer1 = new SecondTimer(env_.utcNow, [this] { logic_.Timer1Timer(); }, this);
 
     for (QObject* o : {static_cast<QObject*>(Panel1), static_cast<QObject*>(lblHour),
                        static_cast<QObject*>(lblMin), static_cast<QObject*>(lblSec),

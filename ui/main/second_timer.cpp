@@ -1,33 +1,37 @@
 #include "second_timer.h"
 
-#include "tick_schedule.h"
+#include <QTimerEvent>
 
 namespace zorvane {
 
-SecondTimer::SecondTimer(std::function<UtcTime()> now, QObject* parent)
-    : QObject(parent), now_(std::move(now))
+SecondTimer::SecondTimer(std::function<UtcTime()> now, std::function<void()> tick, QObject* parent)
+    : QObject(parent), now_(std::move(now)), tick_(std::move(tick))
 {
-    timer_.setSingleShot(true);
-    timer_.setTimerType(Qt::PreciseTimer);
-    connect(&timer_, &QTimer::timeout, this, &SecondTimer::Fire);
 }
 
 void SecondTimer::Start()
 {
-    const UtcTime now = now_();
-    second_ = TickSecond(now);
-    timer_.start(MillisecondsToNextTick(now));
+    Arm(plan_.Start(now_()));
 }
 
-void SecondTimer::Fire()
+void SecondTimer::Arm(int intervalMs)
 {
-    const UtcTime now = now_();
-    if (ShotIsEarly(second_, now)) {
-        timer_.start(MillisecondsToNextTick(now));
+    timer_.start(intervalMs, Qt::PreciseTimer, this);
+}
+
+void SecondTimer::timerEvent(QTimerEvent* event)
+{
+    if (event->timerId() != timer_.timerId()) {
+        QObject::timerEvent(event);
         return;
     }
-    emit Timeout();
-    Start();
+    // The timer is armed before the tick, so a tick that fails leaves it
+    // running as it should.
+    const TickPlan::Step step = plan_.Shot(now_());
+    if (step.rearmMs)
+        Arm(step.rearmMs);
+    if (step.tick)
+        tick_();
 }
 
 } // namespace zorvane
