@@ -1,9 +1,6 @@
 // The one-second tick: what it tells the face, and when it recomputes.
 #include <gtest/gtest.h>
 
-#include <cmath>
-#include <random>
-
 #include "support/form1_logic_fixture.h"
 #include "tick_schedule.h"
 
@@ -124,80 +121,6 @@ INSTANTIATE_TEST_SUITE_P(
                       Shot{"on_time_across_midnight", At(23, 59, 59, 500), At(0, 0, 0, 1), false},
                       Shot{"late_by_most_of_a_second", At(1, 2, 3, 437), At(1, 2, 4, 990), false},
                       Shot{"clock_set_back_an_hour", At(1, 2, 3, 437), At(0, 2, 3, 999), false}),
-    [](const auto& info) { return std::string(info.param.name); });
-
-// The timer's course over an hour, against a model of the toolkit's
-// repeating timer: it fires at the interval it was last armed with,
-// counted from when it was armed, each shot delivered a little late, while
-// the system clock runs faster or slower than the timer's clock (slewed to
-// a time server) and now and then a shot is held up by a busy moment.
-struct Course {
-    const char* name;
-    double ppm;      // the system clock's rate against the timer's
-    int spikeEvery;  // one shot in this many is held up 15 ms; 0: none
-    bool keepsPeriod; // the timer is armed again only at the start and after a held-up shot
-};
-void PrintTo(const Course& c, std::ostream* os) { *os << c.name; }
-
-class TimerCourse : public ::testing::TestWithParam<Course> {};
-
-TEST_P(TimerCourse, ShowsEverySecondOnceJustAfterItBegins)
-{
-    constexpr long kDayMs = 24 * 3600 * 1000L;
-    const double startUtcMs = (23 * 3600 + 59 * 60 + 30) * 1000.0 + 437; // across midnight
-    const double rate = 1 + GetParam().ppm * 1e-6;
-    auto utcAt = [&](double timerMs) {
-        const long ms = static_cast<long>(std::floor(startUtcMs + timerMs * rate)) % kDayMs;
-        return At(static_cast<int>(ms / 3600000), static_cast<int>(ms / 60000 % 60), static_cast<int>(ms / 1000 % 60),
-                  static_cast<int>(ms % 1000));
-    };
-    constexpr double kSpikeMs = 15;
-    constexpr int kPromptMs = 3; // how late into its second a shot not held up may show it
-    std::minstd_rand random(7);
-    int spikes = 0;
-    auto latency = [&] {
-        const int every = GetParam().spikeEvery;
-        if (every && random() % every == 0)
-            return ++spikes, kSpikeMs;
-        return static_cast<double>(random() % 900) / 1000;
-    };
-
-    TickPlan plan;
-    int interval = plan.Start(utcAt(0));
-    double due = interval; // on the timer's clock
-    int rearms = 1, ticks = 0, lastSecond = -1;
-    for (int shot = 0; ticks < 3600; ++shot) {
-        ASSERT_LT(shot, 2 * 3600) << "the timer fires without ticking";
-        const double delivered = due + latency();
-        const UtcTime now = utcAt(delivered);
-        const TickPlan::Step step = plan.Shot(now);
-        if (step.rearmMs) {
-            ++rearms;
-            interval = step.rearmMs;
-            due = delivered + interval;
-        } else {
-            due += interval;
-        }
-        if (!step.tick)
-            continue;
-        const int second = SecondOfDay(now);
-        if (lastSecond >= 0) {
-            ASSERT_EQ(second, (lastSecond + 1) % kSecondsPerDay) << "tick " << ticks;
-        }
-        ASSERT_LE(now.wMilliseconds, kPromptMs + kSpikeMs) << "tick " << ticks << " lands late in its second";
-        lastSecond = second;
-        ++ticks;
-    }
-    if (GetParam().keepsPeriod) { // a held-up shot costs an aimed shot and a new period
-        EXPECT_LE(rearms, 2 + 2 * spikes);
-    }
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Clocks, TimerCourse,
-    ::testing::Values(Course{"steady", 0, 0, true}, Course{"steady_with_busy_moments", 0, 100, true},
-                      Course{"system_clock_fast", 500, 0, false}, Course{"system_clock_slow", -500, 0, false},
-                      Course{"slewed_with_busy_moments", -100, 50, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // An hour of ticks, each timed as the timer times it and landing up to

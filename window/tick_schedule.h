@@ -1,9 +1,7 @@
 #pragma once
-// The tick is held to the system clock: a shot is timed to land just after
-// the next UTC second begins. While its shots keep landing there, the timer
-// repeats every second as it is; one that lands later than that (the system
-// clock slewed against the timer's, a suspend, a change of the system time,
-// a busy moment) has the timer aimed afresh.
+// The tick is held to the system clock: each shot is timed afresh to land
+// just after the next UTC second begins, which also realigns it after a
+// suspend or a change of the system time.
 #include "clock.h"
 
 namespace zorvane {
@@ -12,11 +10,6 @@ namespace zorvane {
 // already lands up to a millisecond into the new second; a shot that still
 // comes early waits for its second (ShotIsEarly), so no lag is added.
 constexpr int kTickLagMs = 0;
-
-// How far into its second a shot may land and still keep the timer's
-// period: the face is meant to change within a few milliseconds of the
-// true second.
-constexpr int kOnPhaseMs = 2;
 
 constexpr int kSecondsPerDay = 24 * 60 * 60;
 
@@ -36,46 +29,5 @@ constexpr bool ShotIsEarly(int second, const UtcTime& now)
 {
     return (second - SecondOfDay(now) + kSecondsPerDay) % kSecondsPerDay == 1;
 }
-
-// The timer's course, shot by shot. The timer repeats at the interval it
-// was last armed with until it is armed again: armed once to land just
-// after the next second, then with a second's period for as long as its
-// shots land within kOnPhaseMs of their second.
-class TickPlan {
-public:
-    struct Step {
-        bool tick = false; // show the time now
-        int rearmMs = 0;   // arm the timer anew with this interval; 0 leaves it as it is
-    };
-
-    // The interval to arm the timer with first.
-    constexpr int Start(const UtcTime& now)
-    {
-        second_ = TickSecond(now);
-        periodic_ = false;
-        return MillisecondsToNextTick(now);
-    }
-
-    // A shot came at `now`. A shot before its second (the system clock
-    // slewed behind the timer's) waits for it; one that lands too far into
-    // its second ticks and has the timer aimed afresh.
-    constexpr Step Shot(const UtcTime& now)
-    {
-        if (ShotIsEarly(second_, now))
-            return {false, Start(now)};
-        if (now.wMilliseconds > kOnPhaseMs)
-            return {true, Start(now)};
-        second_ = TickSecond(now);
-        if (periodic_)
-            return {true, 0};
-        periodic_ = true;
-        return {true, kPeriodMs};
-    }
-
-private:
-    static constexpr int kPeriodMs = 1000;
-    int second_ = 0; // of the day, the one the next shot is meant to show
-    bool periodic_ = false;
-};
 
 } // namespace zorvane

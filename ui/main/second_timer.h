@@ -1,15 +1,19 @@
 #pragma once
-// A one-second timer held to the system clock (TickPlan): its first shot is
-// aimed to land just after the next UTC second begins, and it then repeats
-// every second for as long as its shots land there. A shot is an event to
-// this object and a call of the tick: no signal, and no new timer each second.
+// A timer that fires as each UTC second begins.
+//
+// On Linux it is a timer of the kernel's on the system clock itself
+// (timerfd), set to fire on every whole second: it lands on the true second
+// whatever the clock is slewed to, needs no new timer each second, and is
+// cancelled, and so set again, when the system time is changed. Elsewhere,
+// or where the kernel refuses one, each shot is aimed afresh at the next
+// second on the toolkit's timer, from the time `now` tells.
 #include <QBasicTimer>
 #include <QObject>
 #include <functional>
 
 #include "clock.h"
-#include "tick_schedule.h"
 
+class QSocketNotifier;
 class QTimerEvent;
 
 namespace zorvane {
@@ -17,20 +21,27 @@ namespace zorvane {
 class SecondTimer : public QObject {
 public:
     SecondTimer(std::function<UtcTime()> now, std::function<void()> tick, QObject* parent);
+    ~SecondTimer() override;
+    SecondTimer(const SecondTimer&) = delete;
+    SecondTimer& operator=(const SecondTimer&) = delete;
 
     void Start();
-    bool IsActive() const { return timer_.isActive(); }
+    bool IsActive() const;
 
 protected:
     void timerEvent(QTimerEvent* event) override;
 
 private:
-    void Arm(int intervalMs);
+    bool ArmSystemClockTimer();
+    void SystemClockTimerFired();
+    void Aim(const UtcTime& now); // the toolkit's timer, at the next second
 
     std::function<UtcTime()> now_;
     std::function<void()> tick_;
-    QBasicTimer timer_;
-    TickPlan plan_;
+    int clockTimer_ = -1; // the kernel's timer, or -1
+    QSocketNotifier* clockTimerReady_ = nullptr;
+    QBasicTimer aimed_;
+    int second_ = 0; // of the day, the one the aimed shot is meant to show
 };
 
 } // namespace zorvane
