@@ -13,6 +13,10 @@ namespace zorvane {
 
 namespace {
 
+// Past this, a label's texts keep changing (a zone name a second, say): its
+// kept texts and images start over rather than grow.
+constexpr std::size_t kMostTexts = 64;
+
 QString WithoutMnemonics(QString text)
 {
     return text.replace("&&", "\x01").remove('&').replace('\x01', '&');
@@ -66,16 +70,21 @@ QPaintEngine* FaceLabel::paintEngine() const
     return screen_ ? nullptr : QWidget::paintEngine();
 }
 
-QString FaceLabel::SpokenText() const
+QString FaceLabel::text() const
 {
-    return mnemonic_ ? WithoutMnemonics(text_) : text_;
+    return shown_ < 0 ? QString() : texts_[static_cast<std::size_t>(shown_)].text;
 }
 
-void FaceLabel::SetText(const QString& text)
+QString FaceLabel::SpokenText() const
 {
-    if (text == text_)
+    return mnemonic_ ? WithoutMnemonics(text()) : text();
+}
+
+void FaceLabel::SetText(std::string_view utf8)
+{
+    if (shown_ >= 0 && texts_[static_cast<std::size_t>(shown_)].utf8 == utf8)
         return;
-    text_ = text;
+    shown_ = Keep(utf8);
     FitToText();
     if (!isVisible() || !ShowOnScreen())
         update();
@@ -106,25 +115,47 @@ void FaceLabel::LookChanged()
 
 QSize FaceLabel::sizeHint() const
 {
+    if (shown_ < 0)
+        return {0, QFontMetrics(font()).height()};
     if (!mnemonic_)
-        return LayoutOf(text_).size; // a new second asks no font for metrics
+        return Laid(shown_).size; // a new second asks no font for metrics
     const QFontMetrics fm(font());
-    return {fm.size(Qt::TextSingleLine | Qt::TextShowMnemonic, text_).width(), fm.height()};
+    return {fm.size(Qt::TextSingleLine | Qt::TextShowMnemonic, text()).width(), fm.height()};
 }
 
-const FaceLabel::Layout& FaceLabel::LayoutOf(const QString& text) const
+int FaceLabel::Keep(std::string_view utf8)
 {
-    auto it = layouts_.find(text);
-    if (it == layouts_.end()) {
-        Layout layout;
-        layout.glyphs.setText(text);
-        layout.glyphs.setTextFormat(Qt::PlainText);
-        layout.glyphs.prepare(QTransform(), font());
-        const QFontMetrics fm(font());
-        layout.size = {fm.horizontalAdvance(text), fm.height()};
-        it = layouts_.insert(text, layout);
+    // Texts are kept in the order they were first shown, and a clock shows
+    // them in that order again: the search starts after the shown one.
+    const std::size_t count = texts_.size();
+    for (std::size_t i = 1; i <= count; ++i) {
+        const std::size_t at = (static_cast<std::size_t>(shown_ + 1) + i - 1) % count;
+        if (texts_[at].utf8 == utf8)
+            return static_cast<int>(at);
     }
-    return *it;
+    if (texts_.size() >= kMostTexts) {
+        texts_.clear();
+        if (screen_)
+            screen_->Forget();
+    }
+    Text text;
+    text.utf8 = std::string(utf8);
+    text.text = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+    texts_.push_back(std::move(text));
+    return static_cast<int>(texts_.size() - 1);
+}
+
+const FaceLabel::Text& FaceLabel::Laid(int index) const
+{
+    Text& t = texts_[static_cast<std::size_t>(index)];
+    if (t.size.isEmpty()) {
+        t.glyphs.setText(t.text);
+        t.glyphs.setTextFormat(Qt::PlainText);
+        t.glyphs.prepare(QTransform(), font());
+        const QFontMetrics fm(font());
+        t.size = {fm.horizontalAdvance(t.text), fm.height()};
+    }
+    return t;
 }
 
 void FaceLabel::FitToText()
@@ -139,17 +170,32 @@ void FaceLabel::FitToText()
 void FaceLabel::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::FontChange) {
-        layouts_.clear();
+        for (Text& t : texts_)
+            t.size = QSize(); // to be laid out again
         LookChanged();
         FitToText();
     }
     QWidget::changeEvent(event);
 }
 
+bool FaceLabel::event(QEvent* event)
+{
+    if (event->type() == QEvent::ScreenChangeInternal)
+        TakeScreenRatio();
+    return QWidget::event(event);
+}
+
+void FaceLabel::resizeEvent(QResizeEvent* event)
+{
+    TakeScreenRatio();
+    QWidget::resizeEvent(event);
+}
+
 // Qt asks for a paint when the window is exposed, and when a picture of
 // the label is taken (a grab), which goes to the picture, never the screen.
 void FaceLabel::paintEvent(QPaintEvent*)
 {
+    TakeScreenRatio();
     if (screen_ && !redirected(nullptr) && ShowOnScreen())
         return;
     QPainter p(this);
@@ -158,19 +204,18 @@ void FaceLabel::paintEvent(QPaintEvent*)
 
 bool FaceLabel::ShowOnScreen()
 {
-    return screen_ && screen_->Show(text_, ScreenSize(), [this] { return Rendered(); });
+    return screen_ && shown_ >= 0 && screen_->Show(shown_, ScreenSize(), [this] { return Rendered(); });
 }
 
 QSize FaceLabel::ScreenSize() const
 {
-    const qreal ratio = devicePixelRatioF();
-    return {qCeil(width() * ratio), qCeil(height() * ratio)};
+    return {qCeil(width() * screenRatio_), qCeil(height() * screenRatio_)};
 }
 
 QImage FaceLabel::Rendered() const
 {
     QImage image(ScreenSize(), QImage::Format_RGB32);
-    image.setDevicePixelRatio(devicePixelRatioF());
+    image.setDevicePixelRatio(screenRatio_);
     QPainter p(&image);
     Draw(p);
     return image;
@@ -181,12 +226,14 @@ void FaceLabel::Draw(QPainter& p) const
     p.setFont(font());
     p.fillRect(rect(), ToQColor(color_));
     p.setPen(ToQColor(textColor_));
+    if (shown_ < 0)
+        return;
     if (mnemonic_) {
-        p.drawText(rect(), Qt::AlignHCenter | Qt::AlignTop | Qt::TextSingleLine | Qt::TextShowMnemonic, text_);
+        p.drawText(rect(), Qt::AlignHCenter | Qt::AlignTop | Qt::TextSingleLine | Qt::TextShowMnemonic, text());
         return;
     }
-    const Layout& layout = LayoutOf(text_);
-    p.drawStaticText(QPointF((width() - layout.size.width()) / 2, 0), layout.glyphs);
+    const Text& t = Laid(shown_);
+    p.drawStaticText(QPointF((width() - t.size.width()) / 2, 0), t.glyphs);
 }
 
 } // namespace zorvane

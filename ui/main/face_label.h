@@ -3,17 +3,20 @@
 // left edge kept, repainted only when its text or colors change.
 //
 // A digit label shows the same few texts over and over, so each text is
-// laid out once (its glyphs and width kept) and a new second only draws
-// glyphs: no text shaping each second. A new text on a shown label is
+// kept as it came (its UTF-8 bytes), made a string and laid out once (its
+// glyphs and width kept): a new second makes no string, shapes no text and
+// asks the screen nothing. A new text on a shown label is
 // painted at once, which spares the event loop a wake-up of its own. On X
 // a digit label has a window of its own and shows each text from an image
 // the X server keeps (x11::LabelPainter), past Qt's repaint.
-#include <QHash>
 #include <QStaticText>
 #include <QString>
 #include <QWidget>
 #include <cstdint>
 #include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "x11_label_painter.h"
 
@@ -29,8 +32,8 @@ public:
     FaceLabel(QWidget* parent, const ReaderWatch& readers, bool mnemonic = false);
     ~FaceLabel() override;
 
-    void SetText(const QString& text); // a no-op when the text is unchanged
-    QString text() const { return text_; }
+    void SetText(std::string_view utf8); // a no-op when the text is unchanged
+    QString text() const;
     QString SpokenText() const; // the text as it reads, without mnemonic marks
 
     void SetColor(std::int32_t color); // the background
@@ -45,29 +48,38 @@ public:
     QPaintEngine* paintEngine() const override;
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
 
 private:
-    struct Layout {
-        QStaticText glyphs;
-        QSize size; // the text's advance, the font's height
+    struct Text {
+        std::string utf8;
+        QString text;
+        QStaticText glyphs; // for the font as it is, laid out when first drawn
+        QSize size;         // the text's advance, the font's height; empty until then
     };
-    const Layout& LayoutOf(const QString& text) const;
+    int Keep(std::string_view utf8); // the kept text's index, kept anew if need be
+    const Text& Laid(int index) const;
     void FitToText();
     void Draw(QPainter& painter) const;
     QSize ScreenSize() const; // the label's size in screen pixels
     QImage Rendered() const;  // at that size
     bool ShowOnScreen();
     void LookChanged();
+    // The screen's scale is taken again whenever Qt paints, resizes or moves
+    // the label to another screen, which it does when the scale changes.
+    void TakeScreenRatio() { screenRatio_ = devicePixelRatioF(); }
 
-    QString text_;
     std::int32_t color_ = 0xFFFF00;
     std::int32_t textColor_ = 0;
     bool mnemonic_ = false;
     const ReaderWatch& readers_;
     bool autoSize_ = true;
-    mutable QHash<QString, Layout> layouts_; // for the font as it is; a digit label holds at most 60
+    mutable std::vector<Text> texts_; // a digit label keeps at most 60
+    int shown_ = -1;                  // in texts_
+    qreal screenRatio_ = 1;
     std::unique_ptr<x11::LabelPainter> screen_; // null where Qt paints the label
 };
 

@@ -86,7 +86,7 @@ void Form1Widget::BuildDesign()
     for (int i = 0; i < 3; ++i) {
         auto* label = new FaceLabel(Panel1, readers_);
         label->setFont(digits);
-        label->SetText(QString::fromStdString(design.Text(digitControls[i])));
+        label->SetText(design.Text(digitControls[i]));
         label->setToolTip(hint);
         Panel1->PlaceInClient(label, lefts[i], 14);
         *labels[i] = label;

@@ -26,7 +26,7 @@ void Form1Widget::SetText(Control control, const std::string& text)
     if (control == Control::SelPfx)
         SelPfx->setText(QString::fromStdString(text));
     else if (FaceLabel* label = Label(control))
-        label->SetText(QString::fromStdString(text)); // repaints only a change
+        label->SetText(text); // repaints only a change
     AnnounceTextChange(*this, control);
 }
 

@@ -13,9 +13,6 @@ namespace zorvane::x11 {
 
 namespace {
 
-// A digit label has 60 texts at most; more means a label whose texts keep
-// changing, which then starts its cache again rather than grow it.
-constexpr qsizetype kMostImages = 64;
 constexpr std::uint8_t kBitsPerPixel = 32;
 
 const xcb_visualtype_t* RootVisual(const xcb_screen_t* screen)
@@ -58,24 +55,23 @@ LabelPainter::~LabelPainter()
     Release();
 }
 
-bool LabelPainter::Show(const QString& text, const QSize& size, const Render& render)
+bool LabelPainter::Show(int text, const QSize& size, const Render& render)
 {
     const auto window = static_cast<std::uint32_t>(label_->internalWinId());
-    if (!window || (window != window_ && !Attach(window)))
+    if (text < 0 || !window || (window != window_ && !Attach(window)))
         return false;
     xcb_connection_t* c = connection_;
-    auto it = images_.find(text);
-    if (it != images_.end() && QSize(it->width, it->height) != size) {
-        xcb_free_pixmap(c, it->pixmap);
-        images_.erase(it);
-        it = images_.end();
+    const auto index = static_cast<std::size_t>(text);
+    if (index >= images_.size())
+        images_.resize(index + 1);
+    Image& kept = images_[index];
+    if (kept.pixmap && QSize(kept.width, kept.height) != size) {
+        xcb_free_pixmap(c, kept.pixmap);
+        kept = Image{};
     }
-    if (it == images_.end()) {
-        if (images_.size() >= kMostImages)
-            Forget();
-        it = images_.insert(text, Upload(render()));
-    }
-    xcb_copy_area(c, it->pixmap, window_, gc_, 0, 0, 0, 0, it->width, it->height);
+    if (!kept.pixmap)
+        kept = Upload(render());
+    xcb_copy_area(c, kept.pixmap, window_, gc_, 0, 0, 0, 0, kept.width, kept.height);
     xcb_flush(c);
     return true;
 }
@@ -83,8 +79,9 @@ bool LabelPainter::Show(const QString& text, const QSize& size, const Render& re
 void LabelPainter::Forget()
 {
     if (xcb_connection_t* c = Connection())
-        for (const Image& image : std::as_const(images_))
-            xcb_free_pixmap(c, image.pixmap);
+        for (const Image& image : images_)
+            if (image.pixmap)
+                xcb_free_pixmap(c, image.pixmap);
     images_.clear();
 }
 

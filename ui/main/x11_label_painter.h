@@ -3,13 +3,13 @@
 // keeps: once a text has been shown, showing it again costs one copy
 // request, with no repaint through Qt and no pixels sent. A digit label
 // shows the same 60 texts over and over, so after its first minute a new
-// second is that one request.
-#include <QHash>
+// second is that one request. The label numbers its texts; an image is
+// kept under its text's number.
 #include <QImage>
 #include <QSize>
-#include <QString>
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 class QWidget;
 struct xcb_connection_t;
@@ -29,11 +29,11 @@ public:
     LabelPainter(const LabelPainter&) = delete;
     LabelPainter& operator=(const LabelPainter&) = delete;
 
-    // Shows the image kept for a text, made by render the first time or
+    // Shows the image kept for text number `text`, made by render the first time or
     // when the label's size in screen pixels is no longer the kept one's
     // (a text's size follows from the font, unless the screen's scale
     // changed). False where the label has no X window yet.
-    bool Show(const QString& text, const QSize& size, const Render& render);
+    bool Show(int text, const QSize& size, const Render& render);
 
     // Forgets every kept image, as the label's font or colors changed.
     void Forget();
@@ -53,7 +53,7 @@ private:
     xcb_connection_t* connection_ = nullptr;
     std::uint32_t window_ = 0, gc_ = 0;
     std::uint8_t depth_ = 0;
-    QHash<QString, Image> images_;
+    std::vector<Image> images_; // by the text's number; no pixmap where none is kept
 };
 
 } // namespace zorvane::x11
