@@ -8,7 +8,7 @@
 # images, and what a clock costs is what it costs after that, all day.
 source "$(dirname "$0")/../scripts/common.sh"
 ensure_packages "${BUILD_PACKAGES[@]}" xvfb xauth openbox x11-apps libx11-dev libxdamage-dev \
-  libbenchmark-dev python3
+  libbenchmark-dev python3 valgrind
 build >/dev/null
 
 SECONDS_EACH=60; WARMUP=65; LONG=0; JSON=0
@@ -56,6 +56,32 @@ run zorvane "$work/zorvane/zorvane"
 run xclock xclock -digital -update 1
 run empty "$BUILD/bench/bench_empty_window"
 
+# A second's own work, counted rather than timed: callgrind counts the
+# instructions a program runs in user space and the pages of code they run
+# in, the same from run to run whatever else the machine does. It counts
+# 40 s after the warm-up, from the 5th to the 45th second of a minute, so
+# that no new minute falls in it.
+count() { # name, then the command
+  local name="$1"; shift
+  (cd "$work/zorvane" && exec valgrind --tool=callgrind --dump-instr=yes \
+    --callgrind-out-file="$work/$name.cg" "$@" >/dev/null 2>&1) &
+  local pid=$!
+  sleep "$((WARMUP + 10))" # valgrind's start is slow: the warm-up counts from the first paint
+  while [ "$((10#$(date +%S)))" -ne 5 ]; do sleep 0.2; done
+  callgrind_control -z "$pid" >/dev/null
+  sleep 40
+  callgrind_control -d "$pid" >/dev/null
+  callgrind_control -k "$pid" >/dev/null 2>&1 || true
+  wait "$pid" 2>/dev/null || true
+  python3 "$(dirname "$0")/code_pages.py" "$(ls -S "$work/$name".cg.* | head -n 1)" 40 > "$work/$name.pages"
+}
+for name in zorvane xclock empty; do echo '{"instructions_per_s": NaN, "code_pages": NaN}' > "$work/$name.pages"; done
+if [ "$LONG" = 0 ]; then
+  count zorvane "$work/zorvane/zorvane"
+  count xclock xclock -digital -update 1
+  count empty "$BUILD/bench/bench_empty_window"
+fi
+
 python3 - "$work" "$JSON" "$LONG" "$SECONDS_EACH" "$WARMUP" <<'PY'
 import json, statistics, sys
 work, as_json, long_mode, seconds, warmup = sys.argv[1], sys.argv[2] == "1", sys.argv[3] == "1", sys.argv[4], sys.argv[5]
@@ -64,6 +90,7 @@ def load(path):
 rows = {}
 for name in ("zorvane", "xclock", "empty"):
     starts, runs = load(f"{work}/{name}.start"), load(f"{work}/{name}.run")
+    pages = load(f"{work}/{name}.pages")[0]
     mean = lambda k: statistics.mean(r[k] for r in runs)
     rows[name] = {
         "mapped_ms": statistics.median(s["mapped_ms"] for s in starts),
@@ -78,6 +105,7 @@ for name in ("zorvane", "xclock", "empty"):
         "silent_s": sum(r["seconds_without_repaint"] for r in runs),
         "doubled_s": sum(r["seconds_with_two_or_more"] for r in runs),
         "pixels_per_s": mean("pixels_per_s"),
+        "instructions_per_s": pages["instructions_per_s"], "code_pages": pages["code_pages"],
     }
 for other in ("xclock", "empty"):
     rows[f"zorvane/{other}"] = {k: (rows["zorvane"][k] / rows[other][k] if rows[other][k] else float("nan"))
@@ -96,7 +124,7 @@ cols = [("mapped_ms", "mapped ms"), ("first_paint_ms", "1st paint ms"), ("rss_mb
         ("total_cpu_ms_per_min", "sum ms/min"), ("wakeups_per_s", "wake-ups/s"),
         ("threads", "threads"), ("phase_median_ms", "phase med"), ("phase_p99_ms", "phase p99"),
         ("phase_max_ms", "phase max"), ("silent_s", "0-repaint s"), ("doubled_s", "2+-repaint s"),
-        ("pixels_per_s", "pixels/s")]
+        ("pixels_per_s", "pixels/s"), ("instructions_per_s", "instr/s"), ("code_pages", "code pages")]
 if long_mode:
     cols = [c for c in cols if c[0].startswith("phase") or c[0] in ("silent_s", "doubled_s")]
 print(f"{seconds} s per run after {warmup} s of warm-up, 2 runs each, start-up median of 5")
