@@ -1,5 +1,7 @@
 #include "zorvane_application.h"
 
+#include "every_second.h"
+
 #include <QIcon>
 #include <QImage>
 #include <QImageReader>
@@ -30,7 +32,7 @@ ZorvaneApplication::ZorvaneApplication(int& argc, char** argv) : QApplication(ar
     setDesktopFileName("zorvane"); // the window manager finds the icon through it
 }
 
-bool ZorvaneApplication::notify(QObject* receiver, QEvent* event)
+ZORVANE_EVERY_SECOND bool ZorvaneApplication::notify(QObject* receiver, QEvent* event)
 {
     try {
         return QApplication::notify(receiver, event);

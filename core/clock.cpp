@@ -1,5 +1,7 @@
 #include "clock.h"
 
+#include "every_second.h"
+
 #include <cmath>
 
 namespace zorvane {
@@ -15,7 +17,7 @@ Real6 MakeZoneOffset(std::int32_t hours, std::int32_t hundredths)
     return Real6::FromDouble(sum);
 }
 
-HourMinute LocalClock(const UtcTime& utc, const Real6& offset)
+ZORVANE_EVERY_SECOND HourMinute LocalClock(const UtcTime& utc, const Real6& offset)
 {
     const double x = offset.ToDouble();
     const double wholeHours = std::trunc(x);
@@ -43,12 +45,12 @@ HourMinute LocalClock(const UtcTime& utc, const Real6& offset)
     return {static_cast<int>(hour), m};
 }
 
-std::string PadTwo(const std::string& text)
+ZORVANE_EVERY_SECOND std::string PadTwo(const std::string& text)
 {
     return text.size() < 2 ? "0" + text : text;
 }
 
-FaceTexts ClockTexts(int hour, int minute, int second)
+ZORVANE_EVERY_SECOND FaceTexts ClockTexts(int hour, int minute, int second)
 {
     return {PadTwo(std::to_string(hour)) + ":", PadTwo(std::to_string(minute)) + ":",
             PadTwo(std::to_string(second))};

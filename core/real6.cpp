@@ -1,5 +1,7 @@
 #include "real6.h"
 
+#include "every_second.h"
+
 #include <cmath>
 #include <stdexcept>
 #include <string>
@@ -13,7 +15,7 @@ constexpr int kBias = 129;
 constexpr int kFractionBits = 39;
 }
 
-double Real6::ToDouble() const
+ZORVANE_EVERY_SECOND double Real6::ToDouble() const
 {
     if (bytes[0] == 0)
         return 0.0;

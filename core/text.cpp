@@ -1,5 +1,7 @@
 #include "text.h"
 
+#include "every_second.h"
+
 #include <array>
 
 namespace zorvane {
@@ -9,7 +11,7 @@ namespace {
 constexpr char32_t kReplacement = 0xFFFD;
 
 // Length of the valid UTF-8 sequence at s[i], or 0 when it is not one.
-std::size_t SequenceLength(std::string_view s, std::size_t i, char32_t* out)
+ZORVANE_EVERY_SECOND std::size_t SequenceLength(std::string_view s, std::size_t i, char32_t* out)
 {
     const auto b0 = static_cast<unsigned char>(s[i]);
     if (b0 < 0x80) {
@@ -117,7 +119,7 @@ std::string EncodeUtf8(std::u32string_view text)
     return out;
 }
 
-std::string LeftChars(std::string_view utf8, std::size_t max)
+ZORVANE_EVERY_SECOND std::string LeftChars(std::string_view utf8, std::size_t max)
 {
     std::size_t count = 0;
     std::size_t i = 0;

@@ -2,6 +2,8 @@
 // what the face is told.
 #include "form1.h"
 
+#include "every_second.h"
+
 #include "messages.h"
 #include "window_sizes.h"
 
@@ -13,7 +15,7 @@ TForm1::TForm1(Form1View& view, Form1Environment env)
     state_.settingsPaths = std::move(env.settings);
 }
 
-void TForm1::Show(Control control, const std::string& text)
+ZORVANE_EVERY_SECOND void TForm1::Show(Control control, const std::string& text)
 {
     std::string& shown = state_.texts[static_cast<int>(control)];
     if (shown == text)

@@ -2,11 +2,13 @@
 // when the minute shown is not the UTC minute or a new zone was chosen.
 #include "form1.h"
 
+#include "every_second.h"
+
 #include "text.h"
 
 namespace zorvane {
 
-void TForm1::Timer1Timer()
+ZORVANE_EVERY_SECOND void TForm1::Timer1Timer()
 {
     state_.utcTime = utcNow_();
     const std::string utcMin = LeftChars(PadTwo(std::to_string(state_.utcTime.wMinute)), 3);

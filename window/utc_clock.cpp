@@ -1,10 +1,12 @@
 #include "utc_clock.h"
 
+#include "every_second.h"
+
 #include <chrono>
 
 namespace zorvane {
 
-UtcTime SystemUtcTime()
+ZORVANE_EVERY_SECOND UtcTime SystemUtcTime()
 {
     using namespace std::chrono;
     const auto now = system_clock::now();

@@ -1,5 +1,7 @@
 #include "face_label.h"
 
+#include "every_second.h"
+
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QEvent>
@@ -80,7 +82,7 @@ QString FaceLabel::SpokenText() const
     return mnemonic_ ? WithoutMnemonics(text()) : text();
 }
 
-void FaceLabel::SetText(std::string_view utf8)
+ZORVANE_EVERY_SECOND void FaceLabel::SetText(std::string_view utf8)
 {
     if (shown_ >= 0 && texts_[static_cast<std::size_t>(shown_)].utf8 == utf8)
         return;
@@ -113,7 +115,7 @@ void FaceLabel::LookChanged()
     update();
 }
 
-QSize FaceLabel::sizeHint() const
+ZORVANE_EVERY_SECOND QSize FaceLabel::sizeHint() const
 {
     if (shown_ < 0)
         return {0, QFontMetrics(font()).height()};
@@ -123,7 +125,7 @@ QSize FaceLabel::sizeHint() const
     return {fm.size(Qt::TextSingleLine | Qt::TextShowMnemonic, text()).width(), fm.height()};
 }
 
-int FaceLabel::Keep(std::string_view utf8)
+ZORVANE_EVERY_SECOND int FaceLabel::Keep(std::string_view utf8)
 {
     // Texts are kept in the order they were first shown, and a clock shows
     // them in that order again: the search starts after the shown one.
@@ -145,7 +147,7 @@ int FaceLabel::Keep(std::string_view utf8)
     return static_cast<int>(texts_.size() - 1);
 }
 
-const FaceLabel::Text& FaceLabel::Laid(int index) const
+ZORVANE_EVERY_SECOND const FaceLabel::Text& FaceLabel::Laid(int index) const
 {
     Text& t = texts_[static_cast<std::size_t>(index)];
     if (t.size.isEmpty()) {
@@ -158,7 +160,7 @@ const FaceLabel::Text& FaceLabel::Laid(int index) const
     return t;
 }
 
-void FaceLabel::FitToText()
+ZORVANE_EVERY_SECOND void FaceLabel::FitToText()
 {
     if (!autoSize_)
         return;
@@ -202,12 +204,13 @@ void FaceLabel::paintEvent(QPaintEvent*)
     Draw(p);
 }
 
-bool FaceLabel::ShowOnScreen()
+ZORVANE_EVERY_SECOND bool FaceLabel::ShowOnScreen()
 {
-    return screen_ && shown_ >= 0 && screen_->Show(shown_, ScreenSize(), [this] { return Rendered(); });
+    return screen_ && shown_ >= 0 &&
+           screen_->Show(shown_, ScreenSize(), [](const QWidget& l) { return static_cast<const FaceLabel&>(l).Rendered(); });
 }
 
-QSize FaceLabel::ScreenSize() const
+ZORVANE_EVERY_SECOND QSize FaceLabel::ScreenSize() const
 {
     return {qCeil(width() * screenRatio_), qCeil(height() * screenRatio_)};
 }

@@ -1,5 +1,7 @@
 #include "form1_accessible.h"
 
+#include "every_second.h"
+
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QPointer>
@@ -128,7 +130,7 @@ QString ZoneListName(const Form1Widget& form)
     return caption == placeholder ? form.lblQTH->text() : caption;
 }
 
-void AnnounceTextChange(Form1Widget& form, Control control)
+ZORVANE_EVERY_SECOND void AnnounceTextChange(Form1Widget& form, Control control)
 {
     if (!form.ReadersListening())
         return;

@@ -1,6 +1,8 @@
 // What the face is told: texts, colors, bevels, menu checks, list rows.
 #include "form1_widget.h"
 
+#include "every_second.h"
+
 #include <QAction>
 
 #include "form1_accessible.h"
@@ -8,7 +10,7 @@
 
 namespace zorvane {
 
-FaceLabel* Form1Widget::Label(Control control) const
+ZORVANE_EVERY_SECOND FaceLabel* Form1Widget::Label(Control control) const
 {
     switch (control) {
     case Control::lblHour: return lblHour;
@@ -21,7 +23,7 @@ FaceLabel* Form1Widget::Label(Control control) const
     return nullptr;
 }
 
-void Form1Widget::SetText(Control control, const std::string& text)
+ZORVANE_EVERY_SECOND void Form1Widget::SetText(Control control, const std::string& text)
 {
     if (control == Control::SelPfx)
         SelPfx->setText(QString::fromStdString(text));

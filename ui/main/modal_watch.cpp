@@ -1,5 +1,7 @@
 #include "modal_watch.h"
 
+#include "every_second.h"
+
 #include <QApplication>
 #include <QEvent>
 #include <QWidget>
@@ -11,7 +13,7 @@ ModalWatch::ModalWatch(QObject* parent) : QObject(parent)
     qApp->installEventFilter(this);
 }
 
-bool ModalWatch::eventFilter(QObject* watched, QEvent* event)
+ZORVANE_EVERY_SECOND bool ModalWatch::eventFilter(QObject* watched, QEvent* event)
 {
     const QEvent::Type t = event->type();
     if (t == QEvent::Show || t == QEvent::Hide || t == QEvent::WindowBlocked || t == QEvent::WindowUnblocked)

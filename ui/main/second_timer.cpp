@@ -1,6 +1,7 @@
 #include "second_timer.h"
 
-#include <QSocketNotifier>
+#include "every_second.h"
+
 #include <QTimerEvent>
 #include <cerrno>
 #include <cstdint>
@@ -14,15 +15,27 @@
 
 namespace zorvane {
 
+TimerReadyNotifier::TimerReadyNotifier(int descriptor, std::function<void()> ready, QObject* parent)
+    : QSocketNotifier(descriptor, QSocketNotifier::Read, parent), ready_(std::move(ready))
+{
+}
+
+ZORVANE_EVERY_SECOND bool TimerReadyNotifier::event(QEvent* event)
+{
+    if (event->type() != QEvent::SockAct)
+        return QSocketNotifier::event(event);
+    ready_();
+    return true;
+}
+
 SecondTimer::SecondTimer(std::function<UtcTime()> now, std::function<void()> tick, QObject* parent)
     : QObject(parent), now_(std::move(now)), tick_(std::move(tick))
 {
 #ifdef __linux__
     clockTimer_ = ::timerfd_create(CLOCK_REALTIME, TFD_NONBLOCK | TFD_CLOEXEC);
     if (clockTimer_ >= 0) {
-        clockTimerReady_ = new QSocketNotifier(clockTimer_, QSocketNotifier::Read, this);
+        clockTimerReady_ = new TimerReadyNotifier(clockTimer_, [this] { SystemClockTimerFired(); }, this);
         clockTimerReady_->setEnabled(false);
-        connect(clockTimerReady_, &QSocketNotifier::activated, this, [this] { SystemClockTimerFired(); });
     }
 #endif
 }
@@ -66,7 +79,7 @@ bool SecondTimer::ArmSystemClockTimer()
 #endif
 }
 
-void SecondTimer::SystemClockTimerFired()
+ZORVANE_EVERY_SECOND void SecondTimer::SystemClockTimerFired()
 {
 #ifdef __linux__
     std::uint64_t expirations = 0;

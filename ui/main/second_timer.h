@@ -9,14 +9,27 @@
 // second on the toolkit's timer, from the time `now` tells.
 #include <QBasicTimer>
 #include <QObject>
+#include <QSocketNotifier>
 #include <functional>
 
 #include "clock.h"
 
-class QSocketNotifier;
 class QTimerEvent;
 
 namespace zorvane {
+
+// Tells of the kernel's timer by a call, straight from the event that says
+// it fired: no signal goes out each second.
+class TimerReadyNotifier : public QSocketNotifier {
+public:
+    TimerReadyNotifier(int descriptor, std::function<void()> ready, QObject* parent);
+
+protected:
+    bool event(QEvent* event) override;
+
+private:
+    std::function<void()> ready_;
+};
 
 class SecondTimer : public QObject {
 public:
@@ -39,7 +52,7 @@ private:
     std::function<UtcTime()> now_;
     std::function<void()> tick_;
     int clockTimer_ = -1; // the kernel's timer, or -1
-    QSocketNotifier* clockTimerReady_ = nullptr;
+    TimerReadyNotifier* clockTimerReady_ = nullptr;
     QBasicTimer aimed_;
     int second_ = 0; // of the day, the one the aimed shot is meant to show
 };

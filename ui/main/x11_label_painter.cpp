@@ -1,5 +1,7 @@
 #include "x11_label_painter.h"
 
+#include "every_second.h"
+
 #include <QSysInfo>
 #include <QWidget>
 #include <algorithm>
@@ -55,7 +57,7 @@ LabelPainter::~LabelPainter()
     Release();
 }
 
-bool LabelPainter::Show(int text, const QSize& size, const Render& render)
+ZORVANE_EVERY_SECOND bool LabelPainter::Show(int text, const QSize& size, Render render)
 {
     const auto window = static_cast<std::uint32_t>(label_->internalWinId());
     if (text < 0 || !window || (window != window_ && !Attach(window)))
@@ -70,7 +72,7 @@ bool LabelPainter::Show(int text, const QSize& size, const Render& render)
         kept = Image{};
     }
     if (!kept.pixmap)
-        kept = Upload(render());
+        kept = Upload(render(*label_));
     xcb_copy_area(c, kept.pixmap, window_, gc_, 0, 0, 0, 0, kept.width, kept.height);
     xcb_flush(c);
     return true;

@@ -8,7 +8,6 @@
 #include <QImage>
 #include <QSize>
 #include <cstdint>
-#include <functional>
 #include <vector>
 
 class QWidget;
@@ -18,7 +17,9 @@ namespace zorvane::x11 {
 
 class LabelPainter {
 public:
-    using Render = std::function<QImage()>; // the label as it looks, in screen pixels
+    // The label as it looks, in screen pixels; a plain function, called
+    // with the label, as a new second must not build a function object.
+    using Render = QImage (*)(const QWidget& label);
 
     // Whether the display takes the images Qt paints (32 bits a pixel,
     // 0xRRGGBB) as they are: then a label can be shown this way.
@@ -33,7 +34,7 @@ public:
     // when the label's size in screen pixels is no longer the kept one's
     // (a text's size follows from the font, unless the screen's scale
     // changed). False where the label has no X window yet.
-    bool Show(int text, const QSize& size, const Render& render);
+    bool Show(int text, const QSize& size, Render render);
 
     // Forgets every kept image, as the label's font or colors changed.
     void Forget();
