@@ -68,9 +68,9 @@ count() { # name, then the command
   local pid=$!
   sleep "$((WARMUP + 10))" # valgrind's start is slow: the warm-up counts from the first paint
   while [ "$((10#$(date +%S)))" -ne 5 ]; do sleep 0.2; done
-  callgrind_control -z "$pid" >/dev/null
+  callgrind_control -z "$pid" >/dev/null 2>&1
   sleep 40
-  callgrind_control -d "$pid" >/dev/null
+  callgrind_control -d "$pid" >/dev/null 2>&1
   callgrind_control -k "$pid" >/dev/null 2>&1 || true
   wait "$pid" 2>/dev/null || true
   python3 "$(dirname "$0")/code_pages.py" "$(ls -S "$work/$name".cg.* | head -n 1)" 40 > "$work/$name.pages"

@@ -4,6 +4,8 @@
 
 #include <QAccessible>
 
+#include "face_label.h"
+#include "reader_watch.h"
 #include "support/form_fixture.h"
 #include "system_colors.h"
 
@@ -165,6 +167,33 @@ private slots:
         QVERIFY(f.Timer1->IsActive());
         fx.now = At(12, 35, 0, 995);
         QTRY_COMPARE_WITH_TIMEOUT(Face(f), QString("12:35:00"), 2000);
+    }
+
+    // A label keeps the texts it has shown, and starts over past as many as
+    // a clock's label needs. Through more texts than that, shown again
+    // after a new font, each looks and sizes as on a label new to it.
+    void aLabelShowsEachTextAsANewLabelWould()
+    {
+        ReaderWatch readers;
+        QWidget parent;
+        FaceLabel label(&parent, readers);
+        QStringList all;
+        for (int i = 0; i < 70; ++i)
+            all << QString::number(i * 37) + (i % 2 ? ":" : "");
+        // Ten texts, the same again in a new font, all of them, then some
+        // that were let go and some still kept.
+        const QStringList texts = all.mid(0, 10) + all + all.mid(0, 5) + all.mid(60, 5);
+        for (int i = 0; i < texts.size(); ++i) {
+            if (i == 10)
+                label.setFont(QFont(label.font().family(), 20));
+            FaceLabel fresh(&parent, readers);
+            fresh.setFont(label.font());
+            label.SetText(texts[i].toStdString());
+            fresh.SetText(texts[i].toStdString());
+            QCOMPARE(label.text(), texts[i]);
+            QCOMPARE(label.size(), fresh.size());
+            QCOMPARE(label.grab().toImage(), fresh.grab().toImage());
+        }
     }
 };
 
