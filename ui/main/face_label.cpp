@@ -130,8 +130,9 @@ ZORVANE_EVERY_SECOND int FaceLabel::Keep(std::string_view utf8)
     // Texts are kept in the order they were first shown, and a clock shows
     // them in that order again: the search starts after the shown one.
     const std::size_t count = texts_.size();
-    for (std::size_t i = 1; i <= count; ++i) {
-        const std::size_t at = (static_cast<std::size_t>(shown_ + 1) + i - 1) % count;
+    const auto first = static_cast<std::size_t>(shown_ + 1);
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::size_t at = (first + i) % count;
         if (texts_[at].utf8 == utf8)
             return static_cast<int>(at);
     }
@@ -150,7 +151,7 @@ ZORVANE_EVERY_SECOND int FaceLabel::Keep(std::string_view utf8)
 ZORVANE_EVERY_SECOND const FaceLabel::Text& FaceLabel::Laid(int index) const
 {
     Text& t = texts_[static_cast<std::size_t>(index)];
-    if (t.size.isEmpty()) {
+    if (!t.size.isValid()) {
         t.glyphs.setText(t.text);
         t.glyphs.setTextFormat(Qt::PlainText);
         t.glyphs.prepare(QTransform(), font());

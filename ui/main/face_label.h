@@ -58,7 +58,7 @@ private:
         std::string utf8;
         QString text;
         QStaticText glyphs; // for the font as it is, laid out when first drawn
-        QSize size;         // the text's advance, the font's height; empty until then
+        QSize size;         // the text's advance, the font's height; invalid until then
     };
     int Keep(std::string_view utf8); // the kept text's index, kept anew if need be
     const Text& Laid(int index) const;
