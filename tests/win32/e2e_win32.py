@@ -140,6 +140,40 @@ class Clock:
         return wait_for("the %s dialog" % caption, lambda: (lambda d: d if d.get("window") == "found" and (
             child is None or child + ".rect" in d) else None)(probe("dialog", caption)), CHANGE_S)
 
+    def screen_place(self):
+        """The clock's X window and where the X server shows it: id, left, top."""
+        ids = run(["xdotool", "search", "--onlyvisible", "--name", "^Zorvane$"]).stdout.split()
+        if len(ids) != 1:
+            return None
+        shell = run(["xdotool", "getwindowgeometry", "--shell", ids[0]]).stdout.decode()
+        geometry = dict(line.split("=", 1) for line in shell.splitlines() if "=" in line)
+        return ids[0], int(geometry["X"]), int(geometry["Y"])
+
+    def wait_place_known(self, expected):
+        """Waits until Windows' idea of where the clock is agrees with the
+        screen, after the window was made anew without a title bar (so its
+        outer edge is its X window's).
+
+        Wine 8 now and then reads a new window's place from a configure event
+        it handles after the window manager has put the window into its frame
+        and before it has moved the frame there from 0,0: the clock is shown
+        in its place, but Wine holds it at 0,0, and nothing from openbox
+        mends this. The harness then checks that the X server shows the
+        window where the program put it, and tells Wine that place."""
+        def agreed():
+            face, place = self.face(), self.screen_place()
+            if face.get("window") != "found" or not place:
+                return None
+            return face if rect(face["outer"])[:2] == list(place[1:]) else None
+        try:
+            return wait_for("Wine to know the clock's place", agreed, CLICK_TAKES_S)
+        except AssertionError:
+            _, left, top = self.screen_place()
+            if [left, top] != expected:
+                raise AssertionError("the window is shown at %d, %d, not at %s" % (left, top, expected))
+            probe("place", str(left), str(top))
+            return wait_for("Wine to be told the clock's place", agreed, CHANGE_S)
+
     def close_from_window_manager(self):
         run(["wmctrl", "-F", "-c", "Zorvane"])
         return self.wait_exit()
@@ -230,11 +264,13 @@ class Session(unittest.TestCase):
 
         x, y = clock.center("Panel1", face)
         clock.xdo("mousemove", x, y, "click", "--repeat", 2, "--delay", 80, 1)
-        face = clock.wait_face("the title bar gone", lambda f: f["titlebar"] == "0")
+        clock.wait_face("the title bar gone", lambda f: f["titlebar"] == "0")
+        face = clock.wait_place_known([140, 120])
         self.assertEqual(rect(face["outer"])[1:2] + rect(face["outer"])[3:], [120, 70], "kept place, clock height")
 
         clock.choose("o")
         clock.wait_face("stays on top", lambda f: f["ontop"] == "1")
+        self.assertEqual(clock.wait_place_known([140, 120])["outer"], face["outer"], "the same place and size")
         clock.choose("a", "r")  # Appearance, Raised
         clock.choose("i")
         about = wait_for("the About window", lambda: (lambda a: a if a.get("window") == "found" else None)(

@@ -8,9 +8,11 @@
 //   win32_probe box           an open message box of the program
 //   win32_probe dialog TITLE  another dialog of the program, by its caption
 //   win32_probe closed A B    whether B is A with only the eight values written
+//   win32_probe place X Y     tells the window system the main window is at X, Y
 #include <windows.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -206,6 +208,19 @@ int Closed(const char* beforePath, const char* afterPath)
     return kept ? 0 : 1;
 }
 
+// Wine now and then holds a new window at a place other than the one the
+// X server shows it at; the tests then tell Wine the place they see.
+int Place(int left, int top)
+{
+    const HWND form = FindWindowW(L"ZorvaneForm1", L"Zorvane");
+    if (!form || !SetWindowPos(form, nullptr, left, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE)) {
+        Print("place", "failed");
+        return 1;
+    }
+    Print("place", "set");
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -221,6 +236,8 @@ int main(int argc, char** argv)
         return Owned(Widen(argv[2]).c_str());
     if (command == "closed" && argc == 4)
         return Closed(argv[2], argv[3]);
-    std::fputs("usage: win32_probe face | about | box | dialog TITLE | closed BEFORE AFTER\n", stderr);
+    if (command == "place" && argc == 4)
+        return Place(std::atoi(argv[2]), std::atoi(argv[3]));
+    std::fputs("usage: win32_probe face | about | box | dialog TITLE | closed BEFORE AFTER | place X Y\n", stderr);
     return 2;
 }
