@@ -168,10 +168,10 @@ class Clock:
         try:
             return wait_for("Wine to know the clock's place", agreed, CLICK_TAKES_S)
         except AssertionError:
-            _, left, top = self.screen_place()
-            if [left, top] != expected:
-                raise AssertionError("the window is shown at %d, %d, not at %s" % (left, top, expected))
-            probe("place", str(left), str(top))
+            place = self.screen_place()
+            if not place or list(place[1:]) != expected:
+                raise AssertionError("the window is shown at %s, not at %s" % (place and place[1:], expected))
+            probe("place", *(str(v) for v in expected))
             return wait_for("Wine to be told the clock's place", agreed, CHANGE_S)
 
     def close_from_window_manager(self):

@@ -64,6 +64,11 @@ RECT ScreenRect(HWND hwnd)
     return r;
 }
 
+HWND MainWindow()
+{
+    return FindWindowW(L"ZorvaneForm1", L"Zorvane");
+}
+
 struct Search {
     int id;
     HWND found;
@@ -95,7 +100,7 @@ LRESULT Ask(HWND hwnd, UINT msg, WPARAM wp = 0, LPARAM lp = 0)
 
 int Face()
 {
-    const HWND form = FindWindowW(L"ZorvaneForm1", L"Zorvane");
+    const HWND form = MainWindow();
     if (!form) {
         Print("window", "none");
         return 1;
@@ -163,7 +168,7 @@ BOOL CALLBACK PrintChild(HWND hwnd, LPARAM)
 // message box.
 int Owned(const wchar_t* caption)
 {
-    const HWND form = FindWindowW(L"ZorvaneForm1", L"Zorvane");
+    const HWND form = MainWindow();
     const HWND window = FindWindowW(L"#32770", caption);
     if (!window) {
         Print("window", "none");
@@ -212,7 +217,7 @@ int Closed(const char* beforePath, const char* afterPath)
 // X server shows it at; the tests then tell Wine the place they see.
 int Place(int left, int top)
 {
-    const HWND form = FindWindowW(L"ZorvaneForm1", L"Zorvane");
+    const HWND form = MainWindow();
     if (!form || !SetWindowPos(form, nullptr, left, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE)) {
         Print("place", "failed");
         return 1;
