@@ -1,0 +1,29 @@
+#pragma once
+// A place's time-zone rule as the platform's own database gives it: the
+// offset in force at one instant and the instant it next changes. Each
+// platform has one implementation (window/system_zone_rules.h); tests use
+// fakes. The machine's own local zone never enters it.
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+namespace zorvane {
+
+// Seconds since 1970-01-01 00:00:00 UTC.
+using UnixSeconds = std::int64_t;
+
+struct RuleOffset {
+    int minutesEast = 0;                   // UTC offset in force, in whole minutes
+    std::optional<UnixSeconds> nextChange; // the first change of the clocks after the instant asked; none known: none
+    bool operator==(const RuleOffset&) const = default;
+};
+
+class ZoneRules {
+public:
+    virtual ~ZoneRules() = default;
+    // Nothing when the database does not know the id, or there is none. The
+    // caller hands only ids of a database name's form, never a path.
+    virtual std::optional<RuleOffset> OffsetAt(std::string_view zoneId, UnixSeconds at) const = 0;
+};
+
+} // namespace zorvane
