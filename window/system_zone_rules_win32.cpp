@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -32,6 +33,7 @@ constexpr int kFirstYear = 1601;  // FILETIME's first
 constexpr int kLastYear = 30826;  // SYSTEMTIME's last but one, so that the next year has rules too
 constexpr WORD kLastWeek = 5;     // a change in the "fifth" week falls in the month's last
 constexpr int kDaysPerWeek = 7;
+constexpr DWORD kMostZones = 4096; // Windows has about 140
 
 using EnumZonesPointer = DWORD(WINAPI*)(DWORD, PDYNAMIC_TIME_ZONE_INFORMATION);
 
@@ -129,43 +131,55 @@ public:
 
 private:
     // The system's zone of that key name, read afresh from the registry,
-    // which Windows Update keeps current. Enumerating every zone is slow
-    // (a few milliseconds each under Wine), so their order is kept from
-    // the first lookup and read again only when the zone is not found
-    // where it was.
+    // which Windows Update keeps current. Each zone enumerated costs a few
+    // milliseconds under Wine, so a zone's index is kept once found, and a
+    // zone is first looked for by halves: the registry gives keys in the
+    // order of their names without case. Where it does not, the search by
+    // halves misses and every zone is read.
     std::optional<DYNAMIC_TIME_ZONE_INFORMATION> Zone(const std::wstring& keyName) const
     {
-        if (auto zone = ZoneAtKnownIndex(keyName))
-            return zone;
-        ReadKeyNames();
-        return ZoneAtKnownIndex(keyName);
-    }
-
-    std::optional<DYNAMIC_TIME_ZONE_INFORMATION> ZoneAtKnownIndex(const std::wstring& keyName) const
-    {
-        const auto known = std::find_if(keyNames_.begin(), keyNames_.end(),
-                                        [&](const std::wstring& k) { return SameName(k.c_str(), keyName); });
-        if (known == keyNames_.end())
-            return std::nullopt;
         DYNAMIC_TIME_ZONE_INFORMATION zone{};
-        if (enumZones_(static_cast<DWORD>(known - keyNames_.begin()), &zone) != ERROR_SUCCESS ||
-            !SameName(zone.TimeZoneKeyName, keyName))
+        if (const auto known = indexOf_.find(keyName); known != indexOf_.end()) {
+            if (enumZones_(known->second, &zone) == ERROR_SUCCESS &&
+                CompareNames(zone.TimeZoneKeyName, keyName) == CSTR_EQUAL)
+                return zone;
+        }
+        std::optional<DWORD> index = IndexByHalves(keyName);
+        for (DWORD i = 0; !index && enumZones_(i, &zone) == ERROR_SUCCESS; ++i) {
+            if (CompareNames(zone.TimeZoneKeyName, keyName) == CSTR_EQUAL)
+                index = i;
+        }
+        if (!index || enumZones_(*index, &zone) != ERROR_SUCCESS)
             return std::nullopt;
+        indexOf_[keyName] = *index;
         return zone;
     }
 
-    void ReadKeyNames() const
+    // An index past the last zone counts as after every name.
+    std::optional<DWORD> IndexByHalves(const std::wstring& keyName) const
     {
-        keyNames_.clear();
-        DYNAMIC_TIME_ZONE_INFORMATION zone{};
-        for (DWORD i = 0; enumZones_(i, &zone) == ERROR_SUCCESS; ++i)
-            keyNames_.emplace_back(zone.TimeZoneKeyName);
+        DWORD low = 0;
+        DWORD high = kMostZones;
+        while (low < high) {
+            const DWORD middle = low + (high - low) / 2;
+            DYNAMIC_TIME_ZONE_INFORMATION zone{};
+            const int order = enumZones_(middle, &zone) == ERROR_SUCCESS
+                                  ? CompareNames(zone.TimeZoneKeyName, keyName)
+                                  : CSTR_GREATER_THAN;
+            if (order == CSTR_EQUAL)
+                return middle;
+            if (order == CSTR_LESS_THAN)
+                low = middle + 1;
+            else
+                high = middle;
+        }
+        return std::nullopt;
     }
 
     // Registry key names are compared without case, as the registry does.
-    static bool SameName(const wchar_t* a, const std::wstring& b)
+    static int CompareNames(const wchar_t* a, const std::wstring& b)
     {
-        return CompareStringOrdinal(a, -1, b.c_str(), -1, TRUE) == CSTR_EQUAL;
+        return CompareStringOrdinal(a, -1, b.c_str(), -1, TRUE);
     }
 
     static std::optional<TIME_ZONE_INFORMATION> YearRules(DYNAMIC_TIME_ZONE_INFORMATION& zone, int year)
@@ -254,7 +268,7 @@ private:
     }
 
     EnumZonesFunction enumZones_;
-    mutable std::vector<std::wstring> keyNames_; // the system's zones in enumeration order
+    mutable std::map<std::wstring, DWORD> indexOf_; // where each zone asked was found
 };
 
 } // namespace
