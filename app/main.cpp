@@ -9,6 +9,7 @@
 #include "messages.h"
 #include "no_bus_launch.h"
 #include "termination.h"
+#include "zones_command.h"
 #include "zorvane_application.h"
 
 namespace {
@@ -33,6 +34,8 @@ int main(int argc, char* argv[])
 {
     if (zorvane::AsksForHelp(argc, argv))
         return zorvane::PrintHelp(); // in a terminal, no display needed
+    if (zorvane::AsksForZones(argc, argv))
+        return zorvane::PrintZones();
     QuietToolkit();
     // Windows on Wayland cannot place themselves or stay on top: use the
     // X server of the session when there is one.

@@ -17,14 +17,38 @@ Real6 MakeZoneOffset(std::int32_t hours, std::int32_t hundredths)
     return Real6::FromDouble(sum);
 }
 
-ZORVANE_EVERY_SECOND HourMinute LocalClock(const UtcTime& utc, const Real6& offset)
+Real6 ZoneOffsetFromMinutes(int minutesEast)
+{
+    constexpr double kMinutesPerHour = 60.0;
+    const double wanted = std::fabs(static_cast<double>(minutesEast));
+    Real6 offset = Real6::FromDouble(static_cast<double>(minutesEast) / kMinutesPerHour);
+    // The stored value has at most 40 significant bits, so its product with
+    // 60 is exact: below the minutes it would truncate to one fewer.
+    const double stored = std::fabs(offset.ToDouble());
+    if (stored * kMinutesPerHour < wanted) {
+        constexpr int kSignificandBits = 40;
+        int exponent = 0;
+        std::frexp(stored, &exponent);
+        const double unit = std::ldexp(1.0, exponent - kSignificandBits); // one step of the significand
+        offset = Real6::FromDouble(std::copysign(stored + unit, static_cast<double>(minutesEast)));
+    }
+    return offset;
+}
+
+ZORVANE_EVERY_SECOND OffsetShift ShiftOf(const Real6& offset)
 {
     const double x = offset.ToDouble();
     const double wholeHours = std::trunc(x);
     // x has at most 40 significant bits, so x - h and its product with 60
     // are exact in a double and truncation sees the stored value itself.
-    const int minuteShift = static_cast<int>(std::trunc((x - wholeHours) * 60.0));
-    auto h = static_cast<long long>(wholeHours);
+    return {static_cast<long long>(wholeHours), static_cast<int>(std::trunc((x - wholeHours) * 60.0))};
+}
+
+ZORVANE_EVERY_SECOND HourMinute LocalClock(const UtcTime& utc, const Real6& offset)
+{
+    const OffsetShift shift = ShiftOf(offset);
+    const int minuteShift = shift.minutes;
+    long long h = shift.hours;
     int m = utc.wMinute;
     if (minuteShift != 0) {
         m += minuteShift;

@@ -33,8 +33,23 @@ struct FaceTexts {
     std::string second; // "09"
 };
 
+// What an offset moves the clock by: whole hours, then minutes (-59..59)
+// with the offset's sign.
+struct OffsetShift {
+    long long hours = 0;
+    int minutes = 0;
+    bool operator==(const OffsetShift&) const = default;
+};
+OffsetShift ShiftOf(const Real6& offset);
+
 // hours + hundredths/100; a negative hour takes the hundredths with it.
 Real6 MakeZoneOffset(std::int32_t hours, std::int32_t hundredths);
+
+// The offset of a zone's rule, in minutes east of UTC, as the offset whose
+// hour and minute shifts are exactly those minutes: exact for every whole
+// quarter hour, and for other minutes the nearest stored value at or beyond
+// them, so that the clock's truncation still finds them.
+Real6 ZoneOffsetFromMinutes(int minutesEast);
 
 // Shifts the UTC hour and minute by the offset, in whole minutes.
 HourMinute LocalClock(const UtcTime& utc, const Real6& offset);

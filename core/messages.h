@@ -36,14 +36,26 @@ inline constexpr std::string_view kOwnFileNotFound =
 // "zorvane --help": what the program is and which settings file it uses.
 inline std::string HelpText(std::string_view settingsFile, std::string_view readFirst)
 {
-    std::string text = "Usage: zorvane [--help]\n"
+    std::string text = "Usage: zorvane [--help] [--zones]\n"
                        "A desktop clock showing the time of one chosen zone. Right-click the clock for its menu.\n"
+                       "\n"
+                       "  --zones  list the zone table as the clock reads it: each entry's fixed offset,\n"
+                       "           its time-zone rule, the offset in force now and the next change\n"
                        "\n"
                        "Settings file: " + std::string(settingsFile) + "\n";
     if (readFirst != settingsFile)
         text += "  (not there yet: the first start reads " + std::string(readFirst) +
                 ", and the first close creates it from that)\n";
     return text;
+}
+
+// Standard error, once for an entry whose rule the time-zone database does
+// not know: "zorvane: [TimeZoneRules] 7=Europe/Berln: ...".
+inline std::string UnknownZoneRule(int entry, std::string_view id)
+{
+    return "zorvane: [TimeZoneRules] " + std::to_string(entry) + "=" + std::string(id) +
+           ": unknown zone (not a zone of the system's time-zone database); entry " + std::to_string(entry) +
+           " keeps its fixed offset";
 }
 
 // The error box's text: a full stop is added when the message ends in a

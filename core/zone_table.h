@@ -16,6 +16,9 @@ constexpr int kZoneRows = 450;  // list rows 0..449: one fewer than the table
 struct ZoneTable {
     std::array<Real6, kZoneSlots> offsets{};
     std::array<std::string, kZoneSlots> names{};
+    // Each entry's time-zone rule, a database id as the file gives it
+    // (section TimeZoneRules); empty: the entry's offset is fixed.
+    std::array<std::string, kZoneSlots> rules{};
 };
 
 // What the loader needs of the settings file.

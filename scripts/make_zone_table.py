@@ -1,16 +1,18 @@
 #!/usr/bin/env python3
 """Writes Zorvane's starter zone table from the system's time-zone database.
 
-One entry for every UTC offset that some place uses at some time of the
-given year (standard and summer time alike), more for well-known places, a
-clear name for each. The program's offsets are fixed, so where a place
-changes its clocks it gets two entries whose names say which half of the
-year each is. Entries are "+hh hh name" (hours, then hundredths of an hour),
-sorted by offset, at most 450.
+One entry per place, each with its time-zone rule, so that the clock follows
+the place's changes of the clocks: the well-known places, and more places
+until every UTC offset that some place uses at some time of the given year
+(standard and summer time alike) is the offset of some entry's rule then. An
+entry is "+hh hh name" (hours, then hundredths of an hour) with the place's
+standard offset, which a program reading only the table sees; its rule is
+the same key in [TimeZoneRules]. Sorted by offset, at most 450 entries.
 
     scripts/make_zone_table.py [--year YYYY] [OUTPUT]   (default data/zorvane.INI)
 """
 import argparse
+import collections
 import datetime
 import os
 import sys
@@ -110,14 +112,8 @@ PLACES = {
     "Pacific/Kiritimati": "Kiritimati (Line Islands)",
 }
 
-# Where the two halves of a place's year are not winter and summer.
-HALVES = {
-    ("Africa/Casablanca", 0): "Morocco, Ramadan",
-    ("Africa/Casablanca", 60): "Morocco",
-}
-
-# Entries that are no place's.
-EXTRA = [(0, "UTC")]
+# Entries that are no place's: (zone, name).
+EXTRA = [("Etc/UTC", "UTC")]
 
 
 def zones():
@@ -128,28 +124,30 @@ def zones():
                 yield line.rstrip("\n").split("\t")[2]
 
 
+def hours_of(year):
+    t = datetime.datetime(year, 1, 1, tzinfo=datetime.timezone.utc)
+    end = datetime.datetime(year + 1, 1, 1, tzinfo=datetime.timezone.utc)
+    while t < end:
+        yield t
+        t += ONE_HOUR
+
+
 def offsets_in(zone, year):
     """The UTC offsets, in minutes, that zone keeps at some hour of year."""
     tz = zoneinfo.ZoneInfo(zone)
-    t = datetime.datetime(year, 1, 1, tzinfo=datetime.timezone.utc)
-    end = datetime.datetime(year + 1, 1, 1, tzinfo=datetime.timezone.utc)
-    found = set()
-    while t < end:
-        found.add(int(tz.utcoffset(t).total_seconds()) // 60)
-        t += ONE_HOUR
-    return sorted(found)
+    return sorted({int(tz.utcoffset(t).total_seconds()) // 60 for t in hours_of(year)})
+
+
+def standard_offset(zone, year):
+    """The zone's standard offset in minutes: its offset less daylight time,
+    as kept at most hours of year."""
+    tz = zoneinfo.ZoneInfo(zone)
+    kept = collections.Counter(int((tz.utcoffset(t) - tz.dst(t)).total_seconds()) // 60 for t in hours_of(year))
+    return kept.most_common(1)[0][0]
 
 
 def city_of(zone):
     return zone.rsplit("/", 1)[-1].replace("_", " ")
-
-
-def named(zone, label, offsets):
-    """(minutes, name) for each offset the zone keeps."""
-    if len(offsets) == 1:
-        return [(offsets[0], label)]
-    halves = ["winter", "summer"] if len(offsets) == 2 else [f"UTC{m:+}m" for m in offsets]
-    return [(m, HALVES.get((zone, m), f"{label}, {half}")) for m, half in zip(offsets, halves)]
 
 
 def entry_text(minutes, name):
@@ -163,26 +161,27 @@ def entry_text(minutes, name):
 
 
 def table(year):
+    """(standard minutes, name, zone) for each entry, sorted."""
     by_zone = {zone: offsets_in(zone, year) for zone in zones()}
-    entries = list(EXTRA)
+    chosen = list(EXTRA)
     for zone, label in PLACES.items():
         if zone not in by_zone:
             sys.exit(f"{zone} is no longer in zone1970.tab: choose another zone for {label}")
-        entries += named(zone, label, by_zone[zone])
-    # Every offset in use gets an entry, named after a place that keeps it.
-    covered = {m for m, _ in entries}
+        chosen.append((zone, label))
+    # Every offset in use is reached by some entry's rule, named after a
+    # place that keeps it.
+    covered = {m for zone, _ in chosen for m in offsets_in(zone, year)}
     for zone, offsets in by_zone.items():
-        for m, name in named(zone, city_of(zone), offsets):
-            if m not in covered:
-                entries.append((m, name))
-                covered.add(m)
-    names = [name for _, name in entries]
+        if not set(offsets) <= covered:
+            chosen.append((zone, city_of(zone)))
+            covered |= set(offsets)
+    names = [name for _, name in chosen]
     doubles = {n for n in names if names.count(n) > 1}
     if doubles:
         sys.exit(f"names used twice: {sorted(doubles)}")
-    if len(entries) > MAX_ENTRIES:
-        sys.exit(f"{len(entries)} entries: the list holds {MAX_ENTRIES}")
-    return sorted(entries)
+    if len(chosen) > MAX_ENTRIES:
+        sys.exit(f"{len(chosen)} entries: the list holds {MAX_ENTRIES}")
+    return sorted((standard_offset(zone, year), name, zone) for zone, name in chosen)
 
 
 def tzdata_version():
@@ -201,17 +200,19 @@ def main():
     args = parser.parse_args()
     entries = table(args.year)
     lines = [
-        "; Zorvane's starter zone table: every UTC offset in use somewhere in "
-        f"{args.year}, standard and summer time.",
+        "; Zorvane's starter zone table: one entry per place, and every UTC offset in use somewhere in "
+        f"{args.year} is some entry's.",
         f"; Made by scripts/make_zone_table.py from the time-zone database {tzdata_version()}.",
-        "; Offsets are fixed: where a place changes its clocks, its name says which half of the year.",
-        "; Entries: sign and hours, blank, hundredths of an hour, blank, name (+05 50 India is UTC+5:30).",
+        "; Entries: sign and hours, blank, hundredths of an hour, blank, name (+05 50 India is UTC+5:30),",
+        "; with the place's standard offset. [TimeZoneRules] names each entry's rule in the system's",
+        "; time-zone database, which gives the offset in force, summer time included.",
         "[TimeZoneTable]",
         f"Total={len(entries)}",
-    ] + [f"{i}={entry_text(m, name)}" for i, (m, name) in enumerate(entries)]
+    ] + [f"{i}={entry_text(m, name)}" for i, (m, name, _) in enumerate(entries)]
+    lines += ["[TimeZoneRules]"] + [f"{i}={zone}" for i, (_, _, zone) in enumerate(entries)]
     with open(args.output, "w", encoding="ascii", newline="\n") as out:
         out.write("\n".join(lines) + "\n")
-    print(f"{args.output}: {len(entries)} entries, {len({m for m, _ in entries})} offsets")
+    print(f"{args.output}: {len(entries)} entries, {len({m for m, _, _ in entries})} standard offsets")
 
 
 if __name__ == "__main__":

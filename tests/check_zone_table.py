@@ -1,10 +1,13 @@
 #!/usr/bin/env python3
 """Checks the shipped starter zone table against this machine's time-zone
-database: every UTC offset some place keeps at some hour of this year has an
-entry, and every entry is one the program reads cleanly.
+database: every entry has a rule this database knows, its fixed offset is
+that rule's standard offset, every UTC offset some place keeps at some hour
+of this year is the offset of some entry's rule then, and every entry is one
+the program reads cleanly.
 
     check_zone_table.py TABLE
 """
+import collections
 import datetime
 import re
 import sys
@@ -12,6 +15,17 @@ import zoneinfo
 
 MAX_ENTRIES = 450
 ENTRY = re.compile(r"^([+-])(\d\d) (00|25|50|75) (\S.*\S|\S)$")
+ONE_HOUR = datetime.timedelta(hours=1)
+
+
+def hours_of(year):
+    start = datetime.datetime(year, 1, 1, tzinfo=datetime.timezone.utc)
+    count = (datetime.datetime(year + 1, 1, 1, tzinfo=datetime.timezone.utc) - start) // ONE_HOUR
+    return [start + h * ONE_HOUR for h in range(count)]
+
+
+def minutes(delta):
+    return int(delta.total_seconds()) // 60
 
 
 def offsets_in_use(year):
@@ -19,34 +33,44 @@ def offsets_in_use(year):
     used = {}
     with open("/usr/share/zoneinfo/zone1970.tab", encoding="utf-8") as tab:
         zones = [l.split("\t")[2].strip() for l in tab if l.strip() and not l.startswith("#")]
-    start = datetime.datetime(year, 1, 1, tzinfo=datetime.timezone.utc)
-    hours = (datetime.datetime(year + 1, 1, 1, tzinfo=datetime.timezone.utc) - start) // datetime.timedelta(hours=1)
     for zone in zones:
         tz = zoneinfo.ZoneInfo(zone)
-        for h in range(hours):
-            m = int(tz.utcoffset(start + datetime.timedelta(hours=h)).total_seconds()) // 60
-            used.setdefault(m, zone)
+        for t in hours_of(year):
+            used.setdefault(minutes(tz.utcoffset(t)), zone)
     return used
 
 
-def read_table(path):
-    """The entries in key order, failing on anything the program would misread."""
-    data = open(path, "rb").read()
-    text = data.decode("cp1252")  # names are ASCII or Windows-1252
-    lines = text.splitlines()
-    section = lines.index("[TimeZoneTable]")
+def read_section(lines, name):
+    """The keys and values of one section, failing on a key given twice."""
+    if f"[{name}]" not in lines:
+        fail(f"no section [{name}]")
+    section = lines.index(f"[{name}]")
     values = {}
     for line in lines[section + 1:]:
         if line.startswith("["):
             break
+        if line.startswith(";") or not line.strip():
+            continue
         key, _, value = line.partition("=")
         if key in values:
-            fail(f"key {key} twice")
+            fail(f"[{name}]: key {key} twice")
         values[key] = value
+    return values
+
+
+def read_table(path):
+    """(entry, rule) in key order, failing on anything the program would misread."""
+    data = open(path, "rb").read()
+    lines = data.decode("cp1252").splitlines()  # names are ASCII or Windows-1252
+    values = read_section(lines, "TimeZoneTable")
     total = int(values.pop("Total"))
-    if sorted(values, key=int) != [str(i) for i in range(total)]:
+    keys = [str(i) for i in range(total)]
+    if sorted(values, key=int) != keys:
         fail(f"keys are not 0 to {total - 1}")
-    return [values[str(i)] for i in range(total)]
+    rules = read_section(lines, "TimeZoneRules")
+    if sorted(rules, key=int) != keys:
+        fail(f"[TimeZoneRules] does not give a rule for each of the entries 0 to {total - 1}")
+    return [(values[k], rules[k]) for k in keys]
 
 
 def minutes_of(entry):
@@ -56,8 +80,17 @@ def minutes_of(entry):
     sign, hours, hundredths, _ = m.groups()
     if sign == "-" and hours == "00":
         fail(f"-00 loses its sign: {entry!r}")
-    minutes = int(hours) * 60 + int(hundredths) * 60 // 100
-    return -minutes if sign == "-" else minutes
+    total = int(hours) * 60 + int(hundredths) * 60 // 100
+    return -total if sign == "-" else total
+
+
+def zone_of(rule):
+    if not re.fullmatch(r"[A-Za-z0-9_+-]+(/[A-Za-z0-9_+-]+)*", rule) or len(rule) > 32:
+        fail(f"not a zone name the program accepts: {rule!r}")
+    try:
+        return zoneinfo.ZoneInfo(rule)
+    except (zoneinfo.ZoneInfoNotFoundError, ValueError):
+        fail(f"rule {rule!r} is not in this machine's time-zone database")
 
 
 def fail(message):
@@ -69,18 +102,29 @@ def main():
     entries = read_table(sys.argv[1])
     if not 0 < len(entries) <= MAX_ENTRIES:
         fail(f"{len(entries)} entries")
-    offsets = [minutes_of(e) for e in entries]
+    offsets = [minutes_of(e) for e, _ in entries]
     if offsets != sorted(offsets):
         fail("not sorted by offset")
-    names = [e[7:] for e in entries]
+    names = [e[7:] for e, _ in entries]
     if len(set(names)) != len(names):
         fail(f"names used twice: {sorted({n for n in names if names.count(n) > 1})}")
+    halves = [n for n in names if re.search(r", (winter|summer)$", n)]
+    if halves:
+        fail(f"names of a half of the year, where the rule follows the whole year: {halves}")
     year = datetime.date.today().year
-    missing = {m: zone for m, zone in offsets_in_use(year).items() if m not in offsets}
+    hours = hours_of(year)
+    reached = set()
+    for (entry, rule), fixed in zip(entries, offsets):
+        tz = zone_of(rule)
+        standard = collections.Counter(minutes(tz.utcoffset(t) - tz.dst(t)) for t in hours).most_common(1)[0][0]
+        if fixed != standard:
+            fail(f"{entry!r}: the fixed offset is not {rule}'s standard offset, UTC{standard / 60:+g}")
+        reached |= {minutes(tz.utcoffset(t)) for t in hours}
+    missing = {m: zone for m, zone in offsets_in_use(year).items() if m not in reached}
     if missing:
-        fail("offsets in use in %d without an entry (run scripts/make_zone_table.py): %s" % (
+        fail("offsets in use in %d that no entry's rule reaches (run scripts/make_zone_table.py): %s" % (
             year, ", ".join(f"UTC{m / 60:+g} ({zone})" for m, zone in sorted(missing.items()))))
-    print(f"{len(entries)} entries cover every offset in use in {year}")
+    print(f"{len(entries)} entries, each with its rule, reach every offset in use in {year}")
 
 
 if __name__ == "__main__":

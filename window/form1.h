@@ -3,18 +3,25 @@
 // zone picker, the window commands and the save at close. It acts on the
 // screen only through its Form1View and reads the time through utcNow.
 #include <functional>
+#include <memory>
 #include <stdexcept>
 #include <string>
 
 #include "form1_state.h"
 #include "form1_view.h"
 #include "settings_paths.h"
+#include "zone_rules.h"
 
 namespace zorvane {
 
 struct Form1Environment {
     SettingsPaths settings;
     std::function<UtcTime()> utcNow; // the system's UTC time
+    // The platform's time-zone database (SystemZoneRules()); none: every
+    // entry keeps its fixed offset.
+    std::shared_ptr<const ZoneRules> zoneRules;
+    // A line for standard error (an entry's unknown rule); unset: standard error itself.
+    std::function<void(const std::string&)> warn;
 };
 
 class TForm1 {
@@ -65,12 +72,17 @@ private:
     void SetFaceTextColor(std::int32_t color);
     void ChooseColor(std::int32_t current, void (TForm1::*apply)(std::int32_t));
     void ShowSelectedZone(bool nameless);
+    void TakeZoneOffset(std::size_t entry, UnixSeconds now);
+    void FollowRule();
+    void TellUnknownRule(std::size_t entry);
     void ShowLocalTime();
     void Show(Control control, const std::string& text); // tells the view only of a change
     void ShowError(const std::exception& e);
 
     Form1View& view_;
     std::function<UtcTime()> utcNow_;
+    std::shared_ptr<const ZoneRules> zoneRules_;
+    std::function<void(const std::string&)> warn_;
     Form1State state_;
     bool closed_ = false;
 };

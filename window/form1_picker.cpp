@@ -3,6 +3,7 @@
 #include "form1.h"
 
 #include "messages.h"
+#include "unix_time.h"
 #include "window_sizes.h"
 
 namespace zorvane {
@@ -19,7 +20,7 @@ void TForm1::ListBox1Click(int row)
         return; // no row selected: nothing to choose
     view_.SetClientSize(ClockOnlySize(state_.sizeExtra));
     state_.area = row;
-    state_.zoneOffset = state_.zones.offsets[static_cast<std::size_t>(row)];
+    TakeZoneOffset(static_cast<std::size_t>(row), UnixSecondsOf(utcNow_()));
     Show(Control::lblQTH, state_.zones.names[static_cast<std::size_t>(row)]);
     state_.redrawClock = true;
     if (state_.Text(Control::lblQTH).empty()) {

@@ -3,7 +3,9 @@
 #include "form1.h"
 
 #include "settings_keys.h"
+#include "unix_time.h"
 #include "window_sizes.h"
+#include "zone_rules_section.h"
 
 namespace zorvane {
 
@@ -23,6 +25,7 @@ void TForm1::FormCreate()
                 // close does not overwrite the other settings with defaults.
                 ShowError(e);
             }
+            ReadZoneRules(profile, state_.zones);
         });
 
         PlaceOnScreen(saved.left, saved.top);
@@ -39,7 +42,8 @@ void TForm1::FormCreate()
         // An index outside the table shows UTC with no name; it is saved
         // back as it was.
         const bool inTable = state_.area >= 0 && state_.area < kZoneSlots;
-        state_.zoneOffset = inTable ? state_.zones.offsets[static_cast<std::size_t>(state_.area)] : Real6{};
+        if (inTable)
+            TakeZoneOffset(static_cast<std::size_t>(state_.area), UnixSecondsOf(state_.utcTime));
         Show(Control::lblQTH, inTable ? state_.zones.names[static_cast<std::size_t>(state_.area)] : std::string());
         ShowLocalTime();
     } catch (const std::exception& e) {

@@ -2,21 +2,35 @@
 // Everything the main window's handlers share, for the whole run: the one
 // place the window's state lives. The views hold none of it.
 #include <array>
+#include <bitset>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "clock.h"
 #include "form1_view.h"
 #include "settings_paths.h"
+#include "zone_rules.h"
 #include "zone_table.h"
 
 namespace zorvane {
 
 constexpr int kControlCount = 6;
 
+// The displayed entry's rule as last evaluated: its offset holds from
+// evaluatedAt until nextChange.
+struct ShownRule {
+    bool ruled = false;                    // false: the entry's fixed offset
+    std::size_t entry = 0;
+    UnixSeconds evaluatedAt = 0;
+    std::optional<UnixSeconds> nextChange; // none: no change known
+};
+
 struct Form1State {
     UtcTime utcTime;                  // the last UTC time read
     Real6 zoneOffset;                 // offset of the displayed zone
+    ShownRule shownRule;              // where zoneOffset comes from the entry's rule
+    std::bitset<kZoneSlots> unknownRuleTold; // entries whose unknown rule was reported
     std::int32_t area = 0;            // index of the selected zone, saved as it is
     ZoneTable zones;
     bool redrawClock = false;         // the next tick recomputes hour and minute

@@ -11,6 +11,8 @@ namespace zorvane {
 ZORVANE_EVERY_SECOND void TForm1::Timer1Timer()
 {
     state_.utcTime = utcNow_();
+    if (state_.shownRule.ruled)
+        FollowRule();
     const std::string utcMin = LeftChars(PadTwo(std::to_string(state_.utcTime.wMinute)), 3);
     Show(Control::lblSec, LeftChars(PadTwo(std::to_string(state_.utcTime.wSecond)), 2));
 

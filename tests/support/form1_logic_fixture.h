@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "fake_form1_view.h"
 #include "form1.h"
@@ -20,6 +21,8 @@ class Form1Fixture {
 public:
     FakeForm1View view;
     UtcTime now = At(12, 34, 56);
+    std::shared_ptr<const ZoneRules> zoneRules; // none: no time-zone database
+    std::vector<std::string> warnings;          // what went to standard error
 
     std::string IniPath() const { return dir_.File("zorvane.INI"); }
     void WriteIni(const std::string& bytes) const { ASSERT_TRUE(WriteBytes(IniPath(), bytes)); }
@@ -28,7 +31,9 @@ public:
     TForm1& Open() { return Open({IniPath(), IniPath()}); }
     TForm1& Open(SettingsPaths paths)
     {
-        form_ = std::make_unique<TForm1>(view, Form1Environment{std::move(paths), [this] { return now; }});
+        form_ = std::make_unique<TForm1>(
+            view, Form1Environment{std::move(paths), [this] { return now; }, zoneRules,
+                                   [this](const std::string& line) { warnings.push_back(line); }});
         form_->FormCreate();
         return *form_;
     }

@@ -39,7 +39,7 @@ constexpr QRect kDesignGeometry(377, 124, 375, 315);
 
 Form1Widget::Form1Widget(FormEnvironment env, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
-      env_(std::move(env)), logic_(*this, Form1Environment{env_.settings, env_.utcNow})
+      env_(std::move(env)), logic_(*this, Form1Environment{env_.settings, env_.utcNow, env_.zoneRules, {}})
 {
     InstallForm1Accessibility();
     placement_ = new WindowPlacement(this);

@@ -4,6 +4,7 @@
 #include <QScreen>
 
 #include "error_box.h"
+#include "system_zone_rules.h"
 #include "utc_clock.h"
 
 namespace zorvane {
@@ -18,6 +19,7 @@ FormEnvironment SystemEnvironment(SettingsPaths settings)
         return screen ? screen->logicalDotsPerInchX() : 96.0;
     };
     env.showError = [](const std::string& text) { ShowErrorBox(text); };
+    env.zoneRules = SystemZoneRules();
     return env;
 }
 

@@ -1,10 +1,12 @@
 #pragma once
 // What the Qt main window takes from its surroundings; tests replace each part.
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "clock.h"
 #include "settings_paths.h"
+#include "zone_rules.h"
 
 namespace zorvane {
 
@@ -13,10 +15,12 @@ struct FormEnvironment {
     std::function<UtcTime()> utcNow;                  // the system's UTC time
     std::function<double()> dotsPerInchX;             // the screen's logical resolution
     std::function<void(const std::string&)> showError; // the application's error box
+    std::shared_ptr<const ZoneRules> zoneRules;        // the time-zone database; none: fixed offsets only
 };
 
 // The real surroundings for the given settings files: the system clock, the
-// primary screen and the application's error box.
+// primary screen, the application's error box and the system's time-zone
+// database.
 FormEnvironment SystemEnvironment(SettingsPaths settings);
 
 } // namespace zorvane

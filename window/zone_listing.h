@@ -1,0 +1,18 @@
+#pragma once
+// The text of "zorvane --zones": the zone table as the clock reads it, one
+// line per entry with its fixed offset, its rule, the offset in force at
+// "now" and the next change of the clocks. No display is needed, and every
+// platform prints the same text.
+#include <string>
+#include <string_view>
+
+#include "zone_rules.h"
+#include "zone_table.h"
+
+namespace zorvane {
+
+// settingsPath is the file the reader reads, named in the first line.
+std::string ZoneListing(const ProfileReader& settings, std::string_view settingsPath, const ZoneRules& rules,
+                        UnixSeconds now);
+
+} // namespace zorvane
