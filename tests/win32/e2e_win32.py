@@ -4,10 +4,11 @@ beside a settings file, on the private X display that scripts/test-windows.sh
 starts (with openbox), driven with xdotool and wmctrl as a user would, and
 read through the Windows API by win32_probe.exe.
 
-    e2e_win32.py EXE PROBE [session|hostile]
+    e2e_win32.py EXE PROBE [session|hostile|rules]
 
 Every wait is for a condition, with a deadline; none sleeps a fixed time.
 """
+import datetime
 import math
 import os
 import random
@@ -17,6 +18,7 @@ import sys
 import tempfile
 import time
 import unittest
+import zoneinfo
 
 EXE = PROBE = None
 START_S = 60        # Wine starts a program in a second or two; a 50 MB file takes longer
@@ -26,6 +28,10 @@ CLICK_TAKES_S = 3   # a click taken shows in well under a second
 TABLE = (b"[TimeZoneTable]\r\nTotal=3\r\n0=+05 50 India\r\n1=-03 50 Newfoundland\r\n"
          b"2=+09 75 Eucla\r\n")
 OFFSETS = {"India": 5.5, "Newfoundland": -3.5, "Eucla": 9.75}
+# Entries with a time-zone rule. Sydney's fixed offset is wrong on purpose:
+# a face that shows Sydney's time can only have it from the rule.
+RULED_TABLE = (b"[TimeZoneTable]\r\nTotal=3\r\n0=+00 00 Sydney\r\n1=+05 75 Kathmandu\r\n2=+01 00 Atlantis\r\n"
+               b"[TimeZoneRules]\r\n0=Australia/Sydney\r\n1=Asia/Kathmandu\r\n2=Atlantis/Capital\r\n")
 
 
 def local_clock(hour, minute, offset):
@@ -204,13 +210,23 @@ class Clock:
 def shows_time_of(face, zone):
     """Hour and minute are the zone's for the UTC time the probe read, or
     for the second before (the face may not have ticked yet)."""
+    return shows_offset(face, OFFSETS[zone])
+
+
+def shows_offset(face, offset):
     hour, minute, second = (int(v) for v in face["utc"].split())
     now = hour * 3600 + minute * 60 + second
     for t in (now, now - 1):
         t %= 86400
-        if (face["lblHour"], face["lblMin"]) == local_clock(t // 3600, t // 60 % 60, OFFSETS[zone]):
+        if (face["lblHour"], face["lblMin"]) == local_clock(t // 3600, t // 60 % 60, offset):
             return True
     return False
+
+
+def rule_offset(zone_id):
+    """The offset in force now by the tz database here on Linux, in hours."""
+    now = datetime.datetime.now(datetime.timezone.utc)
+    return zoneinfo.ZoneInfo(zone_id).utcoffset(now).total_seconds() / 3600
 
 
 def value_of(ini, section, key):
@@ -465,12 +481,52 @@ class Hostile(unittest.TestCase):
         self.assertEqual(clock.kept_but_the_eight_values(), "kept")
 
 
+class Rules(unittest.TestCase):
+    """Entries with a time-zone rule, read through Windows' zones: the face
+    shows the offset the rule gives now, the file is kept, and --zones
+    lists each entry's rule and offset now."""
+
+    INI = b"[Settings]\r\nTop=100\r\nLeft=100\r\n[Timezone]\r\nArea=0\r\n" + RULED_TABLE
+
+    def test_zones_listing(self):
+        folder = tempfile.mkdtemp(prefix="zorvane-e2e-")
+        try:
+            shutil.copy(EXE, os.path.join(folder, "zorvane.exe"))
+            ini_path = os.path.join(folder, "zorvane.INI")
+            with open(ini_path, "wb") as f:
+                f.write(self.INI)
+            out = run(["wine", "zorvane.exe", "--zones"], cwd=folder)
+            self.assertEqual(out.returncode, 0)
+            rows = {line.split()[1]: line.split()[2:] for line in out.stdout.decode().splitlines()
+                    if line.split()[:1] in (["0"], ["1"], ["2"])}
+            sydney = round(rule_offset("Australia/Sydney") * 60)
+            self.assertEqual(rows["Sydney"][:3], ["+00:00", "Australia/Sydney", "%+03d:%02d" % divmod(sydney, 60)])
+            self.assertEqual(rows["Kathmandu"], ["+05:45", "Asia/Kathmandu", "+05:45", "none", "known"])
+            self.assertEqual(rows["Atlantis"], ["+01:00", "Atlantis/Capital", "+01:00", "unknown", "zone"])
+            with open(ini_path, "rb") as f:
+                self.assertEqual(f.read(), self.INI, "the listing writes nothing")
+        finally:
+            shutil.rmtree(folder, ignore_errors=True)
+
+    def test_ruled_entry_chosen(self):
+        clock = Clock(self.INI)
+        try:
+            face = clock.wait_face("the window", lambda f: f["visible"] == "1", START_S)
+            self.assertEqual(face["lblQTH"], "Sydney")
+            clock.wait_face("Sydney's time by its rule", lambda f: shows_offset(f, rule_offset("Australia/Sydney")))
+            self.assertEqual(clock.close_from_window_manager(), 0)
+            self.assertEqual(clock.kept_but_the_eight_values(), "kept")
+        finally:
+            clock.end()
+
+
 if __name__ == "__main__":
     for needed in ("DISPLAY", "WINEPREFIX"):
         if not os.environ.get(needed):
             sys.exit(needed + " is not set: run the Windows tests through scripts/test-windows.sh")
     EXE, PROBE = os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2])
     which = sys.argv[3] if len(sys.argv) > 3 else "session"
-    suite = unittest.defaultTestLoader.loadTestsFromTestCase(Session if which == "session" else Hostile)
+    suite = unittest.defaultTestLoader.loadTestsFromTestCase({"session": Session, "hostile": Hostile,
+                                                              "rules": Rules}[which])
     result = unittest.TextTestRunner(verbosity=2).run(suite)
     sys.exit(0 if result.wasSuccessful() else 1)

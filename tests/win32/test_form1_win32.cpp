@@ -39,7 +39,7 @@ struct Clock {
         WriteBytes(dir.Path("zorvane.INI"), ini);
         const std::string path = dir.Utf8("zorvane.INI");
         window = std::make_unique<Form1Window>(GetModuleHandleW(nullptr),
-                                               Form1Environment{{path, path}, [] { return UtcTime{}; }});
+                                               Form1Environment{{path, path}, [] { return UtcTime{}; }, nullptr, {}});
         window->Start();
         Pump();
     }
