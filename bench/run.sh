@@ -2,7 +2,9 @@
 # The benchmark: zorvane, xclock -digital -update 1 and an empty Qt window
 # (the toolkit's floor), one after the other on a private Xvfb with openbox,
 # under the same conditions. Prints a table, or JSON with --json.
-#   bench/run.sh [--long] [--json] [--seconds N] [--warmup N]
+#   bench/run.sh [--long] [--json] [--seconds N] [--warmup N] [--rules]
+# --rules gives each of the 450 entries a time-zone rule (Asia/Kolkata, the
+# entries' own +5:30), so the run measures the clock following a rule.
 # Each run is measured after a warm-up of 65 s: a digit label keeps an image
 # of each text it has shown, so a clock's first minute also makes its 60
 # images, and what a clock costs is what it costs after that, all day.
@@ -11,13 +13,14 @@ ensure_packages "${BUILD_PACKAGES[@]}" xvfb xauth openbox x11-apps libx11-dev li
   libbenchmark-dev python3 valgrind
 build >/dev/null
 
-SECONDS_EACH=60; WARMUP=65; LONG=0; JSON=0
+SECONDS_EACH=60; WARMUP=65; LONG=0; JSON=0; RULES=0
 while [ $# -gt 0 ]; do
   case "$1" in
     --long) LONG=1; SECONDS_EACH=600 ;;
     --json) JSON=1 ;;
     --seconds) SECONDS_EACH="$2"; shift ;;
     --warmup) WARMUP="$2"; shift ;;
+    --rules) RULES=1 ;;
   esac
   shift
 done
@@ -37,11 +40,12 @@ sleep 1
 # zorvane runs from a folder of its own, with a full 450-entry zone table.
 mkdir -p "$work/zorvane"
 cp "$BUILD/zorvane" "$work/zorvane/"
-python3 - "$work/zorvane/zorvane.INI" <<'PY'
+python3 - "$work/zorvane/zorvane.INI" "$RULES" <<'PY'
 import sys
 rows = "".join(f"{i}=+05 50 Zone number {i}\r\n" for i in range(450))
+rules = "[TimeZoneRules]\r\n" + "".join(f"{i}=Asia/Kolkata\r\n" for i in range(450)) if sys.argv[2] == "1" else ""
 open(sys.argv[1], "w", newline="").write(
-    "[Settings]\r\nTop=20\r\nLeft=20\r\n[Timezone]\r\nArea=7\r\n[TimeZoneTable]\r\nTotal=450\r\n" + rows)
+    "[Settings]\r\nTop=20\r\nLeft=20\r\n[Timezone]\r\nArea=7\r\n[TimeZoneTable]\r\nTotal=450\r\n" + rows + rules)
 PY
 
 probe="$BUILD/bench/zorvane_probe"

@@ -109,6 +109,57 @@ private slots:
         QCOMPARE(ini, expected);
     }
 
+    // An entry with a time-zone rule shows the time its rule gives, not its
+    // own fixed offset: Nepal's rule (+5:45 all year) on an entry of +00 00
+    // looks, hour and minute, like a fixed +05 75 and unlike a fixed +00 00.
+    void ruledEntryShowsItsRulesTime()
+    {
+        auto ini = [](int top, const QByteArray& entry, const QByteArray& rule) {
+            return "[Settings]\r\nTop=" + QByteArray::number(top) + "\r\nLeft=100\r\nTitleBar=0\r\n"
+                   "[TimeZoneTable]\r\nTotal=1\r\n0=" + entry + " Nepal\r\n" +
+                   (rule.isEmpty() ? QByteArray() : "[TimeZoneRules]\r\n0=" + rule + "\r\n");
+        };
+        RunningClock ruled(ini(100, "+00 00", "Asia/Kathmandu"));
+        RunningClock fixed(ini(300, "+05 75", {}));
+        RunningClock utc(ini(500, "+00 00", {}));
+        for (RunningClock* c : {&ruled, &fixed, &utc}) {
+            QVERIFY(!c->Window().isEmpty());
+            QVERIFY(c->WaitOuterSize(QSize(200, 70)));
+            QVERIFY(c->Ticks());
+        }
+        const QRect hourAndMinute(40, 14, 80, 32);
+        bool same = false;
+        for (int i = 0; i < 10 && !same; ++i) { // a new minute may fall between two shots
+            same = ruled.Shot().copy(hourAndMinute) == fixed.Shot().copy(hourAndMinute);
+            if (!same)
+                QTest::qWait(300);
+        }
+        QVERIFY2(same, "the ruled entry does not show +5:45");
+        QVERIFY(ruled.Shot().copy(hourAndMinute) != utc.Shot().copy(hourAndMinute));
+    }
+
+    // "zorvane --zones" of the real binary: no display, the file it read,
+    // and each entry as the clock reads it.
+    void zonesListing()
+    {
+        QTemporaryDir folder;
+        const QString exe = folder.path() + "/zorvane", iniPath = folder.path() + "/zorvane.INI";
+        QVERIFY(QFile::copy(ZORVANE_BINARY, exe));
+        WriteFileBytes(iniPath, "[TimeZoneTable]\nTotal=2\n0=+05 75 Nepal\n1=+01 00 Berlin\n"
+                                "[TimeZoneRules]\n0=Asia/Kathmandu\n1=Europe/Berln\n");
+        QProcess zones;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.remove("DISPLAY");
+        zones.setProcessEnvironment(env);
+        zones.start(exe, {"--zones"});
+        QVERIFY(zones.waitForFinished(10000));
+        QCOMPARE(zones.exitCode(), 0);
+        const QString out = QString::fromUtf8(zones.readAllStandardOutput());
+        QVERIFY2(out.startsWith("Settings file: " + iniPath + "\n"), qPrintable(out));
+        QVERIFY2(out.contains("\n    0  Nepal   +05:45  Asia/Kathmandu  +05:45  none known\n"), qPrintable(out));
+        QVERIFY2(out.contains("\n    1  Berlin  +01:00  Europe/Berln    +01:00  unknown zone\n"), qPrintable(out));
+    }
+
     // A clock that stays on top does not cover its own About window.
     void dialogsStayAboveAnOnTopClock()
     {
