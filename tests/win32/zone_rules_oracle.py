@@ -8,7 +8,8 @@ with the program), then handed to the Windows test under Wine.
 Each case is a zone, a UTC instant, the offset in force then (minutes east),
 the local hour and minute, and the next change of the clocks after it: the
 minute before, the last second before, the first second after and the minute
-after every change of the year, and instants decades ahead. The file's lines:
+after every change of the year, around New Year, and instants decades ahead.
+The file's lines:
 "id instant offset hh:mm next", next "-" where none comes before the end of
 the year after the instant's.
 """
@@ -30,6 +31,9 @@ ZONES = [
 ]
 YEAR = 2026
 AROUND_CHANGE_S = [-60, -1, 0, 60]
+# New Year's Eve, when the local year of zones east of UTC has turned and
+# of those west has not: each year's rules are the year's own.
+NEW_YEAR_S = [-12 * 3600, -1, 0, 12 * 3600]
 AHEAD = [(2046, 1), (2046, 7), (2076, 1), (2076, 7)]  # (year, month): the 15th at noon UTC
 DAY_S = 86400  # these zones change their clocks at most once a day
 
@@ -66,6 +70,7 @@ def instants(zone):
         changes.append(change)
         t = change
     out = [c + d for c in changes for d in AROUND_CHANGE_S] or [year_start(YEAR) + 180 * DAY_S]
+    out += [year_start(YEAR + 1) + d for d in NEW_YEAR_S]
     return out + [int(datetime.datetime(y, m, 15, 12, tzinfo=datetime.timezone.utc).timestamp()) for y, m in AHEAD]
 
 
