@@ -33,7 +33,7 @@ build() {
 
 # The Windows build (scripts/build-windows.sh, scripts/test-windows.sh).
 WINDOWS_BUILD_PACKAGES=(cmake make g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 googletest icoutils python3)
-WINDOWS_BUILD_PACKAGES+=(unicode-cldr-core) # CLDR's table of IANA ids and Windows zones
+WINDOWS_BUILD_PACKAGES+=(unicode-cldr-core tzdata) # CLDR's table of IANA ids and Windows zones, the tz links
 WINDOWS_TEST_PACKAGES=(wine wine64 xvfb xauth openbox xdotool x11-utils wmctrl)
 WINDOWS_TEST_PACKAGES+=(tzdata) # the tz database's answers the Windows zones are checked against
 WINDOWS_BUILD="$ROOT/build-windows"

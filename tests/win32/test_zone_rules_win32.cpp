@@ -1,6 +1,7 @@
 // The registry's zones through CLDR's table, against the tz database's
 // answers: zone_rules_oracle.py works them out on Linux from the system's
-// zoneinfo and names their file in ZORVANE_ZONE_CASES.
+// zoneinfo and names their file in ZORVANE_ZONE_CASES, and the starter
+// table's rules in ZORVANE_STARTER_RULES.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -137,6 +138,19 @@ TEST(SystemZoneRules, AgreeWithTheTzDatabase)
         EXPECT_TRUE(differing.count(zone)) << zone << " agrees with the tz database now: drop it from the differences";
 }
 
+TEST(SystemZoneRules, FindEveryRuleOfTheStarterTable)
+{
+    constexpr UnixSeconds kSummer2026 = 1782820800; // 2026-07-01 12:00 UTC
+    const char* path = std::getenv("ZORVANE_STARTER_RULES");
+    ASSERT_TRUE(path) << "no rules: run this test through zone_rules_oracle.py";
+    std::ifstream in(path);
+    const auto rules = SystemZoneRules();
+    int count = 0;
+    for (std::string id; std::getline(in, id); ++count)
+        EXPECT_TRUE(rules->OffsetAt(id, kSummer2026)) << id << ": no Windows zone";
+    EXPECT_GT(count, 0) << "the starter table has no rules";
+}
+
 TEST(SystemZoneRules, TableTakesEveryRowAndCldrsOtherNames)
 {
     // The territory-neutral row, a territory row's second id, and the
@@ -148,6 +162,7 @@ TEST(SystemZoneRules, TableTakesEveryRowAndCldrsOtherNames)
         {"America/Godthab", "Greenland Standard Time"},
         {"America/Nuuk", "Greenland Standard Time"},
         {"Asia/Kathmandu", "Nepal Standard Time"},
+        {"Europe/Kyiv", "FLE Standard Time"}, // a tz link newer than CLDR's table
         {"Etc/UTC", "UTC"},
     };
     for (const auto& [id, windows] : kNames)

@@ -3,7 +3,7 @@
 Linux from the system's zoneinfo (Python's zoneinfo, which shares no code
 with the program), then handed to the Windows test under Wine.
 
-    zone_rules_oracle.py EMULATOR TEST_EXE [gtest arguments]
+    zone_rules_oracle.py EMULATOR TEST_EXE STARTER_TABLE [gtest arguments]
 
 Each case is a zone, a UTC instant, the offset in force then (minutes east),
 the local hour and minute, and the next change of the clocks after it: the
@@ -12,6 +12,9 @@ after every change of the year, around New Year, and instants decades ahead.
 The file's lines:
 "id instant offset hh:mm next", next "-" where none comes before the end of
 the year after the instant's.
+
+The starter table's rules go to the test too, one id a line, for it to
+check that Windows finds a zone for each.
 """
 import datetime
 import os
@@ -86,17 +89,35 @@ def case_lines():
     return lines
 
 
+def starter_rules(path):
+    """The values of the table's [TimeZoneRules] section."""
+    ids, section = [], None
+    with open(path, encoding="utf-8") as f:
+        for line in f:
+            line = line.strip()
+            if line.startswith("["):
+                section = line[1:line.find("]")].strip().lower()
+            elif section == "timezonerules" and "=" in line and not line.startswith(";"):
+                ids.append(line.split("=", 1)[1].strip() + "\n")
+    return ids
+
+
+def windows_path(path):
+    return "Z:" + path.replace("/", "\\")  # Wine's drive Z: is the Unix root
+
+
 def main():
-    if len(sys.argv) < 3:
+    if len(sys.argv) < 4:
         sys.exit(__doc__)
-    emulator, exe = sys.argv[1], sys.argv[2]
+    emulator, exe, starter = sys.argv[1:4]
     with tempfile.TemporaryDirectory(prefix="zorvane-zones-") as folder:
-        path = os.path.join(folder, "cases.txt")
-        with open(path, "w", encoding="ascii") as f:
+        cases, rules = os.path.join(folder, "cases.txt"), os.path.join(folder, "starter_rules.txt")
+        with open(cases, "w", encoding="ascii") as f:
             f.writelines(case_lines())
-        # Wine's drive Z: is the Unix root.
-        env = dict(os.environ, ZORVANE_ZONE_CASES="Z:" + path.replace("/", "\\"))
-        sys.exit(subprocess.run([emulator, exe, *sys.argv[3:]], env=env).returncode)
+        with open(rules, "w", encoding="utf-8") as f:
+            f.writelines(starter_rules(starter))
+        env = dict(os.environ, ZORVANE_ZONE_CASES=windows_path(cases), ZORVANE_STARTER_RULES=windows_path(rules))
+        sys.exit(subprocess.run([emulator, exe, *sys.argv[4:]], env=env).returncode)
 
 
 if __name__ == "__main__":
