@@ -9,6 +9,7 @@
 #include "document_reader.h"
 #include "support/case_name.h"
 #include "text.h"
+#include "zone_rules_section.h"
 #include "zone_table.h"
 
 using namespace zorvane;
@@ -119,6 +120,21 @@ TEST(LoadZoneTable, FillsTablesAndRows)
     EXPECT_EQ(table.offsets[3], Real6{});
     EXPECT_EQ(rows.rows[4], "Eucla");
     EXPECT_EQ(table.offsets[4].ToDouble(), 9.75);
+}
+
+// Rules are read for the table's entries only, as the profile reads any
+// value (names without regard to case, blanks trimmed, one pair of quotes);
+// an entry without a key has none.
+TEST(ReadZoneRules, OnlyForTheTablesEntries)
+{
+    FileReader file("[TimeZoneTable]\nTotal=3\n0=+01 00 Berlin\n1=+05 75 Nepal\n2=+09 00 Tokyo\n"
+                    "[timezonerules]\n0 = Europe/Berlin \n2=\"Asia/Tokyo\"\n3=Europe/Paris\n");
+    ZoneTable table;
+    ReadZoneRules(file, table);
+    EXPECT_EQ(table.rules[0], "Europe/Berlin");
+    EXPECT_EQ(table.rules[1], "");
+    EXPECT_EQ(table.rules[2], "Asia/Tokyo");
+    EXPECT_EQ(table.rules[3], "") << "entry 3 is not in the table";
 }
 
 struct NothingRow {
