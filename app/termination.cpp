@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QSocketNotifier>
 #include <csignal>
+#include <cstdlib>
 #include <fcntl.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -13,6 +14,16 @@ namespace {
 
 int gWakeFd = -1; // written by the signal handler, the only thing it touches
 
+// What exit() runs: an atexit handler takes no argument, so the one saver
+// of the run is kept here.
+std::function<void()>* gSaveAtExit = nullptr;
+
+void RunSaveAtExit()
+{
+    if (gSaveAtExit)
+        (*gSaveAtExit)();
+}
+
 void OnSignal(int)
 {
     const char byte = 1;
@@ -20,6 +31,19 @@ void OnSignal(int)
 }
 
 } // namespace
+
+SaveAtExit::SaveAtExit(std::function<void()> save)
+{
+    static bool registered = std::atexit(RunSaveAtExit) == 0;
+    if (registered)
+        gSaveAtExit = new std::function<void()>(std::move(save));
+}
+
+SaveAtExit::~SaveAtExit()
+{
+    delete gSaveAtExit;
+    gSaveAtExit = nullptr;
+}
 
 void CloseOnTermination(QObject* owner, std::function<void()> closeWindow)
 {

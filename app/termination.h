@@ -12,4 +12,16 @@ namespace zorvane {
 // handler only writes a byte to a pipe; the pipe is read by the event loop.
 void CloseOnTermination(QObject* owner, std::function<void()> closeWindow);
 
+// Qt's X11 platform ends the program with exit() from the event loop when
+// the X server's connection is lost (the server ended, as at a log-out
+// without a session manager). While one of these lives, such an end runs
+// save first, on the UI thread, with the window still there.
+class SaveAtExit {
+public:
+    explicit SaveAtExit(std::function<void()> save);
+    ~SaveAtExit(); // the window goes: a normal end has saved already
+    SaveAtExit(const SaveAtExit&) = delete;
+    SaveAtExit& operator=(const SaveAtExit&) = delete;
+};
+
 } // namespace zorvane

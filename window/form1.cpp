@@ -10,7 +10,7 @@
 namespace zorvane {
 
 TForm1::TForm1(Form1View& view, Form1Environment env)
-    : view_(view), utcNow_(std::move(env.utcNow))
+    : view_(view), utcNow_(std::move(env.utcNow)), placeShift_(env.placeShift)
 {
     state_.settingsPaths = std::move(env.settings);
 }
@@ -42,6 +42,12 @@ void TForm1::ApplyLook(int look)
 // size, then the height becomes that of the clock with or without the bar.
 // Where nothing draws a title bar, none is allowed for: the window stays
 // the clock's size, and the choice is kept for the next run.
+void TForm1::ChooseLook(int look)
+{
+    ApplyLook(look);
+    SaveChoice();
+}
+
 void TForm1::SetTitleBar(bool show)
 {
     WindowRect outer = view_.OuterGeometry();

@@ -26,9 +26,10 @@ public:
     std::string ReadIni() const { return ReadBytes(IniPath()); }
 
     TForm1& Open() { return Open({IniPath(), IniPath()}); }
-    TForm1& Open(SettingsPaths paths)
+    TForm1& Open(SettingsPaths paths) { return Open(view, std::move(paths), {}); }
+    TForm1& Open(Form1View& on, SettingsPaths paths, WindowShift shift)
     {
-        form_ = std::make_unique<TForm1>(view, Form1Environment{std::move(paths), [this] { return now; }});
+        form_ = std::make_unique<TForm1>(on, Form1Environment{std::move(paths), [this] { return now; }, shift});
         form_->FormCreate();
         return *form_;
     }

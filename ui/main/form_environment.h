@@ -4,6 +4,7 @@
 #include <string>
 
 #include "clock.h"
+#include "geometry.h"
 #include "settings_paths.h"
 
 namespace zorvane {
@@ -13,6 +14,7 @@ struct FormEnvironment {
     std::function<UtcTime()> utcNow;                  // the system's UTC time
     std::function<double()> dotsPerInchX;             // the screen's logical resolution
     std::function<void(const std::string&)> showError; // the application's error box
+    WindowShift placeShift{};                         // from the saved place, at start-up
 };
 
 // The real surroundings for the given settings files: the system clock, the
