@@ -2,9 +2,15 @@
 // the main window Form1 and the message loop until it closes.
 #include <windows.h>
 #include <commctrl.h>
+#include <shellapi.h>
+
+#include <cstdio>
+#include <string>
 
 #include "about_box.h"
 #include "form1_window.h"
+#include "messages.h"
+#include "settings_claim.h"
 #include "settings_paths_win32.h"
 
 namespace {
@@ -18,6 +24,24 @@ zorvane::UtcTime GetSystemTimeAsUtc()
             now.wMilliseconds};
 }
 
+// The file of --settings FILE (or --settings=FILE); empty when not given.
+std::wstring SettingsOption()
+{
+    constexpr std::wstring_view kOption = L"--settings";
+    int argc = 0;
+    LPWSTR* argv = CommandLineToArgvW(GetCommandLineW(), &argc);
+    std::wstring file;
+    for (int i = 1; argv && i < argc; ++i) {
+        const std::wstring_view arg = argv[i];
+        if (arg == kOption && i + 1 < argc)
+            file = argv[++i];
+        else if (arg.starts_with(kOption) && arg.size() > kOption.size() && arg[kOption.size()] == L'=')
+            file = arg.substr(kOption.size() + 1);
+    }
+    LocalFree(argv);
+    return file;
+}
+
 } // namespace
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int)
@@ -27,7 +51,12 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int)
     zorvane::win32::Form1Window::Register(instance);
     zorvane::win32::RegisterAboutBox(instance);
 
-    zorvane::win32::Form1Window form1(instance, {zorvane::RunningProgramSettingsPaths(), GetSystemTimeAsUtc});
+    const zorvane::ClaimedSettings claimed =
+        zorvane::ClaimSettingsFile(zorvane::RunningProgramSettingsPaths(SettingsOption())); // held until the end
+    if (!claimed.inUse.empty())
+        std::fputs(zorvane::messages::OwnFileNotice(claimed.paths.write, claimed.inUse).c_str(), stderr);
+    zorvane::win32::Form1Window form1(instance, {claimed.paths, GetSystemTimeAsUtc,
+                                                 claimed.newCopy ? zorvane::kBesideAnotherClock : zorvane::WindowShift{}});
     form1.Start();
     MSG msg;
     while (GetMessageW(&msg, nullptr, 0, 0) > 0) {
