@@ -5,6 +5,7 @@
 
 #include <windows.h>
 
+#include "file_store.h"
 #include "utf16_win32.h"
 
 namespace zorvane {
@@ -20,14 +21,25 @@ private:
     HANDLE file_;
 };
 
+HANDLE OpenLockFile(const std::wstring& path)
+{
+    return CreateFileW(path.c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                       nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+}
+
 class LockFileLocks : public SettingsLocks {
 public:
     LockAttempt TryLock(const std::string& settingsPath) override
     {
-        const std::wstring path = Widen(LockPathFor(settingsPath));
-        const HANDLE file = CreateFileW(path.c_str(), GENERIC_READ | GENERIC_WRITE,
-                                        FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_ALWAYS,
-                                        FILE_ATTRIBUTE_NORMAL, nullptr);
+        const std::string lockPath = LockPathFor(settingsPath);
+        const std::wstring path = Widen(lockPath);
+        HANDLE file = OpenLockFile(path);
+        // A folder that is not there yet is made now, as the first save
+        // would make it.
+        const std::size_t slash = lockPath.find_last_of("\\/");
+        if (file == INVALID_HANDLE_VALUE && GetLastError() == ERROR_PATH_NOT_FOUND && slash != std::string::npos &&
+            CreateFolders(lockPath.substr(0, slash)))
+            file = OpenLockFile(path);
         if (file == INVALID_HANDLE_VALUE)
             return {};
         OVERLAPPED at{};
