@@ -62,8 +62,10 @@ int main(int argc, char* argv[])
     if (claimed.newCopy)
         env.placeShift = zorvane::kBesideAnotherClock;
     zorvane::Form1Widget form(std::move(env));
-    zorvane::CloseOnTermination(&form, [&form] { form.close(); });
+    zorvane::CloseOnTermination(&form, [&form] { form.close(); }, [&form] { form.logic().MoveSettled(); });
     const zorvane::SaveAtExit saveAtExit([&form] { form.logic().SaveBeforeExit(); });
     form.show();
-    return app.exec();
+    const int status = app.exec();
+    form.logic().SaveBeforeExit(); // ended by the session manager, without a close
+    return status;
 }

@@ -45,7 +45,7 @@ SaveAtExit::~SaveAtExit()
     gSaveAtExit = nullptr;
 }
 
-void CloseOnTermination(QObject* owner, std::function<void()> closeWindow)
+void CloseOnTermination(QObject* owner, std::function<void()> closeWindow, std::function<void()> saveNow)
 {
     int fds[2];
     if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0, fds) != 0)
@@ -66,11 +66,11 @@ void CloseOnTermination(QObject* owner, std::function<void()> closeWindow)
     for (const int sig : {SIGTERM, SIGHUP, SIGINT})
         ::sigaction(sig, &action, nullptr);
 
-    // The session manager asks for the data first; the program is ended
-    // after that, so the settings are saved now.
+    // The session manager asks for the data first and ends the program after
+    // a log-out; a checkpoint asks the same, and the clock must run on.
     if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
         QObject::connect(app, &QGuiApplication::commitDataRequest, owner,
-                         [closeWindow](QSessionManager&) { closeWindow(); });
+                         [saveNow](QSessionManager&) { saveNow(); });
 }
 
 } // namespace zorvane

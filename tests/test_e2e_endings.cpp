@@ -7,6 +7,8 @@
 #include <QtTest>
 
 #include <QApplication>
+#include <memory>
+#include <optional>
 #include <sys/inotify.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -26,7 +28,49 @@ const QByteArray kFile = "; my clock\r\n[Settings]\r\nTop=100\r\nLeft=100\r\nTit
                          "2=+09 75 Eucla\r\n; my own notes\r\n";
 const QStringList kAsNobody = {"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"};
 
-enum class Ending { XServerKilled, Kill, Term, Hangup };
+enum class Ending { XServerKilled, Kill, Term, Hangup, SessionLogout };
+
+// The test's own session manager, when it was built: its clients' address,
+// and the log-out on demand.
+class SessionManager {
+public:
+    SessionManager()
+    {
+#ifdef ZORVANE_SESSION_MANAGER
+        process_.start(ZORVANE_SESSION_MANAGER, {});
+        if (process_.waitForStarted() && WaitLine())
+            address_ = process_.readLine().trimmed();
+#endif
+    }
+    ~SessionManager()
+    {
+        process_.closeWriteChannel();
+        if (!process_.waitForFinished(3000))
+            process_.kill();
+    }
+    QByteArray Address() const { return address_; }
+    void LogOut() { process_.write("logout\n"); }
+    // Waits for a word the manager prints: "registered", "saved", "gone".
+    bool Said(const QByteArray& word)
+    {
+        while (WaitLine())
+            if (process_.readLine().trimmed() == word)
+                return true;
+        return false;
+    }
+
+private:
+    bool WaitLine()
+    {
+        QElapsedTimer t;
+        t.start();
+        while (!process_.canReadLine() && t.elapsed() < 10000)
+            process_.waitForReadyRead(100);
+        return process_.canReadLine();
+    }
+    QProcess process_;
+    QByteArray address_;
+};
 
 void ChooseThirdZone(RunningClock& clock)
 {
@@ -113,6 +157,7 @@ private slots:
         QTest::newRow("SIGKILL") << Ending::Kill;
         QTest::newRow("SIGTERM") << Ending::Term;
         QTest::newRow("SIGHUP") << Ending::Hangup;
+        QTest::newRow("session manager's log-out") << Ending::SessionLogout;
     }
     void choicesSurviveTheEnd()
     {
@@ -123,7 +168,18 @@ private slots:
         {
             XSession display;
             QVERIFY2(display.ok(), "no display of its own");
+            std::unique_ptr<SessionManager> manager;
+            std::optional<QByteArray> sessionManager;
+            if (ending == Ending::SessionLogout) {
+                manager = std::make_unique<SessionManager>();
+                if (manager->Address().isEmpty())
+                    QSKIP("no session manager: the X session libraries (libsm-dev, libice-dev) were not found");
+                sessionManager = manager->Address();
+            }
+            const EnvOverride session("SESSION_MANAGER", sessionManager);
             RunningClock clock(kFile, folder);
+            if (manager)
+                QVERIFY2(manager->Said("registered"), "the clock did not join the session");
             QVERIFY(!clock.Window().isEmpty());
             QVERIFY(clock.WaitOuterSize(QSize(200, 95)));
             ChooseThirdZone(clock);
@@ -145,6 +201,11 @@ private slots:
                 break;
             case Ending::Hangup:
                 clock.Signal(SIGHUP);
+                break;
+            case Ending::SessionLogout:
+                manager->LogOut();
+                QVERIFY2(manager->Said("saved"), "the clock did not save for the session manager");
+                QVERIFY2(clock.WaitExit(), "the clock did not end cleanly when the session manager ended it");
                 break;
             }
             QVERIFY(clock.WaitEnded());
