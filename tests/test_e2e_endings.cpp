@@ -217,8 +217,7 @@ private slots:
         QCOMPARE(Value(after, "Top"), QByteArray::number(place.y()));
         QCOMPARE(Value(after, "Left"), QByteArray::number(place.x()));
 
-        XSession display;
-        QVERIFY2(display.ok(), "no display of its own");
+        // The next start, on the test's own display, which lives on.
         RunningClock again({}, folder);
         QVERIFY(!again.Window().isEmpty());
         QVERIFY(again.WaitOuterSize(QSize(200, 70))); // no frame, as chosen
