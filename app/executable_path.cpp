@@ -40,11 +40,13 @@ std::optional<std::string> ExecutablePath(const char* link)
     return std::nullopt;
 }
 
-std::optional<SettingsPaths> SystemSettingsPaths()
+std::optional<SettingsPaths> SystemSettingsPaths(const std::optional<std::string>& chosenFile)
 {
     const std::optional<std::string> exe = ExecutablePath();
     if (!exe)
         return std::nullopt;
+    if (chosenFile)
+        return ChosenSettingsPaths(*chosenFile, *exe, SystemProbes());
     return ResolveSettingsPaths(*exe, SystemProbes());
 }
 

@@ -13,8 +13,9 @@ namespace zorvane {
 // file replaced while the program runs (an upgrade) keeps its name.
 std::optional<std::string> ExecutablePath(const char* link = "/proc/self/exe");
 
-// The settings files of this run; nothing when the program cannot find
-// its own file, and so neither its settings nor its starter table.
-std::optional<SettingsPaths> SystemSettingsPaths();
+// The settings files of this run (of chosenFile, when the user named one);
+// nothing when the program cannot find its own file, and so neither its
+// settings nor its starter table.
+std::optional<SettingsPaths> SystemSettingsPaths(const std::optional<std::string>& chosenFile = std::nullopt);
 
 } // namespace zorvane

@@ -1,4 +1,5 @@
 #include <QtGlobal>
+#include <cstdio>
 #include <optional>
 #include <utility>
 
@@ -8,6 +9,7 @@
 #include "form1_widget.h"
 #include "messages.h"
 #include "no_bus_launch.h"
+#include "settings_claim.h"
 #include "termination.h"
 #include "zones_command.h"
 #include "zorvane_application.h"
@@ -32,10 +34,15 @@ void QuietToolkit()
 
 int main(int argc, char* argv[])
 {
+    const std::optional<std::string> settingsFile = zorvane::SettingsOption(argc, argv);
+    if (settingsFile && settingsFile->empty()) {
+        std::fprintf(stderr, "%s\n", std::string(zorvane::messages::kSettingsNeedsFile).c_str());
+        return 2;
+    }
     if (zorvane::AsksForHelp(argc, argv))
-        return zorvane::PrintHelp(); // in a terminal, no display needed
+        return zorvane::PrintHelp(settingsFile); // in a terminal, no display needed
     if (zorvane::AsksForZones(argc, argv))
-        return zorvane::PrintZones();
+        return zorvane::PrintZones(settingsFile);
     QuietToolkit();
     // Windows on Wayland cannot place themselves or stay on top: use the
     // X server of the session when there is one.
@@ -46,13 +53,22 @@ int main(int argc, char* argv[])
     zorvane::NoBusLaunch noBusLaunch;
     zorvane::ZorvaneApplication app(argc, argv);
     noBusLaunch.Done();
-    const std::optional<zorvane::SettingsPaths> settings = zorvane::SystemSettingsPaths();
+    const std::optional<zorvane::SettingsPaths> settings = zorvane::SystemSettingsPaths(settingsFile);
     if (!settings) { // no guess at a settings file: the user is told, nothing is written
         zorvane::ShowErrorBox(zorvane::messages::ErrorBoxText(zorvane::messages::kOwnFileNotFound));
         return 1;
     }
-    zorvane::Form1Widget form(zorvane::SystemEnvironment(*settings));
-    zorvane::CloseOnTermination(&form, [&form] { form.close(); });
+    const zorvane::ClaimedSettings claimed = zorvane::ClaimSettingsFile(*settings); // held until the end
+    if (!claimed.inUse.empty())
+        std::fputs(zorvane::messages::OwnFileNotice(claimed.paths.write, claimed.inUse).c_str(), stderr);
+    zorvane::FormEnvironment env = zorvane::SystemEnvironment(claimed.paths);
+    if (claimed.newCopy)
+        env.placeShift = zorvane::kBesideAnotherClock;
+    zorvane::Form1Widget form(std::move(env));
+    zorvane::CloseOnTermination(&form, [&form] { form.close(); }, [&form] { form.logic().MoveSettled(); });
+    const zorvane::SaveAtExit saveAtExit([&form] { form.logic().SaveBeforeExit(); });
     form.show();
-    return app.exec();
+    const int status = app.exec();
+    form.logic().SaveBeforeExit(); // ended by the session manager, without a close
+    return status;
 }

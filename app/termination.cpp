@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QSocketNotifier>
 #include <csignal>
+#include <cstdlib>
 #include <fcntl.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -13,6 +14,16 @@ namespace {
 
 int gWakeFd = -1; // written by the signal handler, the only thing it touches
 
+// What exit() runs: an atexit handler takes no argument, so the one saver
+// of the run is kept here.
+std::function<void()>* gSaveAtExit = nullptr;
+
+void RunSaveAtExit()
+{
+    if (gSaveAtExit)
+        (*gSaveAtExit)();
+}
+
 void OnSignal(int)
 {
     const char byte = 1;
@@ -21,7 +32,20 @@ void OnSignal(int)
 
 } // namespace
 
-void CloseOnTermination(QObject* owner, std::function<void()> closeWindow)
+SaveAtExit::SaveAtExit(std::function<void()> save)
+{
+    static bool registered = std::atexit(RunSaveAtExit) == 0;
+    if (registered)
+        gSaveAtExit = new std::function<void()>(std::move(save));
+}
+
+SaveAtExit::~SaveAtExit()
+{
+    delete gSaveAtExit;
+    gSaveAtExit = nullptr;
+}
+
+void CloseOnTermination(QObject* owner, std::function<void()> closeWindow, std::function<void()> saveNow)
 {
     int fds[2];
     if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0, fds) != 0)
@@ -42,11 +66,11 @@ void CloseOnTermination(QObject* owner, std::function<void()> closeWindow)
     for (const int sig : {SIGTERM, SIGHUP, SIGINT})
         ::sigaction(sig, &action, nullptr);
 
-    // The session manager asks for the data first; the program is ended
-    // after that, so the settings are saved now.
+    // The session manager asks for the data first and ends the program after
+    // a log-out; a checkpoint asks the same, and the clock must run on.
     if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
         QObject::connect(app, &QGuiApplication::commitDataRequest, owner,
-                         [closeWindow](QSessionManager&) { closeWindow(); });
+                         [saveNow](QSessionManager&) { saveNow(); });
 }
 
 } // namespace zorvane

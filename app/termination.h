@@ -1,7 +1,9 @@
 #pragma once
 // Ends the clock the way closing it does, so its settings are saved, when
-// the system asks it to stop: SIGTERM, SIGHUP or SIGINT, or the end of the
-// desktop session.
+// the system asks it to stop (SIGTERM, SIGHUP or SIGINT), and saves what is
+// not on disk yet when a session manager asks for the program's data (at a
+// log-out, or a checkpoint, after which the program runs on; the manager
+// ends it after a log-out).
 #include <functional>
 
 class QObject;
@@ -10,6 +12,19 @@ namespace zorvane {
 
 // Calls closeWindow on the UI thread when one of the signals arrives. The
 // handler only writes a byte to a pipe; the pipe is read by the event loop.
-void CloseOnTermination(QObject* owner, std::function<void()> closeWindow);
+// saveNow runs when the session manager asks for the data.
+void CloseOnTermination(QObject* owner, std::function<void()> closeWindow, std::function<void()> saveNow);
+
+// Qt's X11 platform ends the program with exit() from the event loop when
+// the X server's connection is lost (the server ended, as at a log-out
+// without a session manager). While one of these lives, such an end runs
+// save first, on the UI thread, with the window still there.
+class SaveAtExit {
+public:
+    explicit SaveAtExit(std::function<void()> save);
+    ~SaveAtExit(); // the window goes: a normal end has saved already
+    SaveAtExit(const SaveAtExit&) = delete;
+    SaveAtExit& operator=(const SaveAtExit&) = delete;
+};
 
 } // namespace zorvane

@@ -20,9 +20,9 @@ bool AsksForZones(int argc, const char* const* argv)
     return false;
 }
 
-int PrintZones()
+int PrintZones(const std::optional<std::string>& settingsFile)
 {
-    const std::optional<SettingsPaths> paths = SystemSettingsPaths();
+    const std::optional<SettingsPaths> paths = SystemSettingsPaths(settingsFile);
     if (!paths) {
         std::fprintf(stderr, "%s.\n", std::string(messages::kOwnFileNotFound).c_str());
         return 1;

@@ -36,16 +36,20 @@ inline constexpr std::string_view kOwnFileNotFound =
 // "zorvane --help": what the program is and which settings file it uses.
 inline std::string HelpText(std::string_view settingsFile, std::string_view readFirst)
 {
-    std::string text = "Usage: zorvane [--help] [--zones]\n"
+    std::string text = "Usage: zorvane [--help] [--settings FILE] [--zones]\n"
                        "A desktop clock showing the time of one chosen zone. Right-click the clock for its menu.\n"
                        "\n"
-                       "  --zones  list the zone table as the clock reads it: each entry's fixed offset,\n"
-                       "           its time-zone rule, the offset in force now and the next change\n"
+                       "  --settings FILE  keep this clock's settings in FILE (made at its first save), so that\n"
+                       "                   several clocks each keep their own\n"
+                       "  --zones          list the zone table as the clock reads it: each entry's fixed offset,\n"
+                       "                   its time-zone rule, the offset in force now and the next change\n"
                        "\n"
                        "Settings file: " + std::string(settingsFile) + "\n";
     if (readFirst != settingsFile)
         text += "  (not there yet: the first start reads " + std::string(readFirst) +
-                ", and the first close creates it from that)\n";
+                ", and the first save creates it from that)\n";
+    text += "A clock started on a file another running clock keeps takes a file of its own beside it\n"
+            "(NAME-2.INI, NAME-3.INI, ...), made from that file.\n";
     return text;
 }
 
@@ -57,6 +61,16 @@ inline std::string UnknownZoneRule(int entry, std::string_view id)
            ": unknown zone (not a zone of the system's time-zone database); entry " + std::to_string(entry) +
            " keeps its fixed offset";
 }
+
+// On standard error, when a clock takes a file of its own beside another's.
+inline std::string OwnFileNotice(std::string_view settingsFile, std::string_view inUse)
+{
+    return "Settings file: " + std::string(settingsFile) + " (" + std::string(inUse) +
+           " is kept by another running clock)\n";
+}
+
+// "zorvane --settings" without its file.
+inline constexpr std::string_view kSettingsNeedsFile = "zorvane: option '--settings' needs a file name";
 
 // The error box's text: a full stop is added when the message ends in a
 // character above the full stop (so "...(450)" stays as it is).

@@ -21,6 +21,7 @@ BUILD_PACKAGES=(g++ make cmake qt6-base-dev libxcb1-dev fonts-liberation googlet
 BUILD_PACKAGES+=(libcctz-dev tzdata) # zones that follow daylight-saving time: the system's time-zone database
 TEST_PACKAGES=(xvfb xauth openbox xdotool x11-utils)
 TEST_PACKAGES+=(python3 tzdata) # the starter zone table against the time-zone database
+TEST_PACKAGES+=(libsm-dev libice-dev) # a session manager's log-out, through a test's own manager
 TEST_PACKAGES+=(dbus-daemon at-spi2-core python3-pyatspi) # the accessibility bus, read as a screen reader does
 # The other window managers the clock is tried under, another program to
 # work in, a DejaVu-only font set and OCR to read the face back.

@@ -1,5 +1,7 @@
 #include "settings_location.h"
 
+#include <filesystem>
+
 #include "settings_keys.h"
 
 namespace zorvane {
@@ -74,6 +76,20 @@ SettingsPaths ResolveSettingsPaths(std::string_view executablePath, const Locati
         if (probes.isReadableFile(candidate))
             return {candidate, *user};
     return {*user, *user};
+}
+
+SettingsPaths ChosenSettingsPaths(std::string_view file, std::string_view executablePath,
+                                  const LocationProbes& probes)
+{
+    std::error_code ec;
+    std::filesystem::path absolute = std::filesystem::absolute(std::filesystem::path(file), ec);
+    const std::string own = ec ? std::string(file) : absolute.lexically_normal().string();
+    if (probes.isReadableFile(own))
+        return {own, own};
+    for (const std::string& seed : {MakeIniPath(executablePath), StarterTablePath(executablePath)})
+        if (probes.isReadableFile(seed))
+            return {seed, own};
+    return {own, own};
 }
 
 } // namespace zorvane

@@ -45,4 +45,11 @@ std::optional<std::string> UserSettingsPath(std::string_view fileName, const Loc
 // executablePath (its full path, as bytes).
 SettingsPaths ResolveSettingsPaths(std::string_view executablePath, const LocationProbes& probes);
 
+// A file the user named (--settings; a relative name is taken from the
+// current folder): read and written there. While it is not there yet, the
+// first start reads what a user's own file starts from (the file beside
+// the executable, else the starter zone table), and the first save makes it.
+SettingsPaths ChosenSettingsPaths(std::string_view file, std::string_view executablePath,
+                                  const LocationProbes& probes);
+
 } // namespace zorvane

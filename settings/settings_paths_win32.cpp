@@ -45,7 +45,7 @@ SettingsPaths WindowsSettingsPaths(const std::wstring& executablePath, const std
     return {ownExists ? Narrow(own) : beside.read, Narrow(own)};
 }
 
-SettingsPaths RunningProgramSettingsPaths()
+SettingsPaths RunningProgramSettingsPaths(const std::wstring& chosenFile)
 {
     std::wstring exe(MAX_PATH, L'\0');
     for (;;) {
@@ -55,6 +55,23 @@ SettingsPaths RunningProgramSettingsPaths()
             break;
         }
         exe.resize(exe.size() * 2); // a long path: try a larger buffer
+    }
+    if (!chosenFile.empty()) {
+        std::wstring full(MAX_PATH, L'\0');
+        for (;;) {
+            const DWORD n = GetFullPathNameW(chosenFile.c_str(), static_cast<DWORD>(full.size()), full.data(), nullptr);
+            if (n == 0) {
+                full = chosenFile;
+                break;
+            }
+            if (n < full.size()) {
+                full.resize(n);
+                break;
+            }
+            full.resize(n);
+        }
+        const bool exists = GetFileAttributesW(full.c_str()) != INVALID_FILE_ATTRIBUTES;
+        return {exists ? Narrow(full) : BesideExecutable(Narrow(exe)).read, Narrow(full)};
     }
     // The roaming application-data folder, as the shell names it (%APPDATA%).
     wchar_t appData[MAX_PATH] = L"";

@@ -14,7 +14,9 @@ namespace zorvane {
 // the one to be written.
 SettingsPaths WindowsSettingsPaths(const std::wstring& executablePath, const std::wstring& appData);
 
-// The same for the running program: GetModuleFileNameW and %APPDATA%.
-SettingsPaths RunningProgramSettingsPaths();
+// The same for the running program: GetModuleFileNameW and %APPDATA%; or,
+// for a file the user named (--settings), that file, seeded from the file
+// beside the executable while it does not exist yet.
+SettingsPaths RunningProgramSettingsPaths(const std::wstring& chosenFile = {});
 
 } // namespace zorvane

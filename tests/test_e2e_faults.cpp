@@ -168,30 +168,31 @@ private slots:
         QVERIFY(after != kFile);
     }
 
-    // Two copies from one folder, closed one after the other: each close
-    // leaves a complete file, the later one built on the earlier.
+    // Two copies from one folder: the second keeps a file of its own beside
+    // the first's, made from it, and opens beside it; each close leaves its
+    // own file complete and the other's as it was.
     void twoCopies()
     {
         const QString folder = Prepare(dir_.filePath("two"), kFile);
         RunningClock first({}, folder);
-        RunningClock second({}, folder);
-        QVERIFY(!first.Window().isEmpty());
-        QVERIFY(!second.Window().isEmpty());
         QVERIFY(first.WaitOuterSize(QSize(200, 95)));
-        QVERIFY(second.WaitOuterSize(QSize(200, 95)));
-        Xdo({"windowactivate", "--sync", second.Window()}); // both lie on one place: this one on top
-        QTRY_VERIFY_WITH_TIMEOUT(second.IsTopmost(), 3000);
+        RunningClock second({}, folder);
+        QVERIFY(!second.Window().isEmpty());
+        QVERIFY(second.WaitOuterPlace(QPoint(50 + 32, 40 + 32)));
         const QPoint digits = second.Geo().client.topLeft() + QPoint(60, 30);
         Xdo({"mousemove", QString::number(digits.x()), QString::number(digits.y())});
-        Xdo({"click", "--repeat", "2", "--delay", "60", "1"}); // the title bar goes, in one copy
+        Xdo({"click", "--repeat", "2", "--delay", "60", "1"}); // the title bar goes, in the second
         QVERIFY(second.WaitOuterSize(QSize(200, 70)));
         CloseAndAnswer(first, false);
         const QByteArray afterFirst = ReadFileBytes(folder + "/zorvane.INI");
         QCOMPARE(afterFirst, ExpectedAfterClose(kFile, afterFirst));
+        QVERIFY(afterFirst.contains("\r\nTitleBar=1\r\n"));
         CloseAndAnswer(second, false);
-        const QByteArray afterSecond = ReadFileBytes(folder + "/zorvane.INI");
-        QCOMPARE(afterSecond, ExpectedAfterClose(afterFirst, afterSecond));
-        QVERIFY(afterSecond.startsWith("; mine\r\n[TimeZoneTable]\r\nTotal=2\r\n0=+05 50 India\r\n"));
+        QCOMPARE(ReadFileBytes(folder + "/zorvane.INI"), afterFirst);
+        const QByteArray own = ReadFileBytes(folder + "/zorvane-2.INI");
+        QCOMPARE(own, ExpectedAfterClose(kFile, own));
+        QVERIFY(own.contains("\r\nTop=72\r\nLeft=82\r\n"));
+        QVERIFY(own.contains("\r\nTitleBar=0\r\n"));
     }
 };
 

@@ -148,6 +148,89 @@ private slots:
         QVERIFY(Snapshot(prefix_) == installed);
     }
 
+    // Two clocks from one installed copy: the second takes a file of its own
+    // beside the first's, opens beside it and says so; after both are closed
+    // and started again each comes back with its own choices; a clock
+    // killed outright leaves its file to the next start.
+    void twoClocksEachKeepTheirOwn()
+    {
+        const QString home = Owned(dir_.filePath("home-two"));
+        const QString first = home + "/.config/zorvane/zorvane.INI";
+        const QString second = home + "/.config/zorvane/zorvane-2.INI";
+        const QString bin = prefix_ + "/bin";
+        const QByteArray starter = ReadFileBytes(ZORVANE_STARTER_TABLE);
+        {
+            RunningClock a({}, bin, AsUser(home));
+            QVERIFY(a.WaitOuterSize(QSize(200, 95)));
+            QVERIFY(a.WaitOuterPlace(QPoint(20, 20)));
+            RunningClock b({}, bin, AsUser(home), {}, /*keepStderr=*/true);
+            QVERIFY(!b.Window().isEmpty());
+            QVERIFY(b.WaitOuterPlace(QPoint(52, 52))); // a little below and right of the first
+            ChooseThirdZone(b);
+            Xdo({"windowactivate", "--sync", a.Window()});
+            SwitchOffTitleBar(a);
+            Close(a);
+            Close(b);
+            QVERIFY(b.StandardError().contains("Settings file: " + second + " (" + first +
+                                               " is kept by another running clock)\n"));
+        }
+        const QByteArray ownA = ReadFileBytes(first);
+        const QByteArray ownB = ReadFileBytes(second);
+        QCOMPARE(ownA, ExpectedAfterClose(starter, ownA));
+        QCOMPARE(ownB, ExpectedAfterClose(starter, ownB)); // made from the first file, its table included
+        QVERIFY(ownA.contains("\nTitleBar=0\n") && ownA.contains("\nArea=0\n"));
+        QVERIFY(ownB.contains("\nTitleBar=1\n") && ownB.contains("\nArea=2\n"));
+        QVERIFY(ownB.contains("[Settings]\nTop=52\nLeft=52\n"));
+
+        {
+            RunningClock a({}, bin, AsUser(home));
+            QTRY_COMPARE_WITH_TIMEOUT(a.Geo().outer().height(), 70, 5000); // its own: no title bar
+            RunningClock b({}, bin, AsUser(home));
+            QVERIFY(b.WaitOuterSize(QSize(200, 95)));
+            QVERIFY(b.WaitOuterPlace(QPoint(52, 52))); // its own place, not shifted again
+            Close(a);
+            Close(b);
+        }
+        QCOMPARE(ReadFileBytes(first), ownA);
+        QCOMPARE(ReadFileBytes(second), ownB);
+
+        {
+            RunningClock killed({}, bin, AsUser(home));
+            QVERIFY(!killed.Window().isEmpty());
+            killed.Signal(SIGKILL);
+            QVERIFY(killed.WaitEnded());
+            RunningClock next({}, bin, AsUser(home), {}, /*keepStderr=*/true);
+            QTRY_COMPARE_WITH_TIMEOUT(next.Geo().outer().height(), 70, 5000); // the first file's choices
+            Close(next);
+            QVERIFY(!next.StandardError().contains("Settings file:"));
+        }
+        QVERIFY(!QFileInfo::exists(home + "/.config/zorvane/zorvane-3.INI"));
+        QCOMPARE(ReadFileBytes(first), ownA);
+    }
+
+    // --settings FILE: a clock on that file, made at its first save from the
+    // starter table; --help names it.
+    void settingsOption()
+    {
+        const QString home = Owned(dir_.filePath("home-option"));
+        const QString chosen = Owned(home + "/clocks") + "/tokyo.INI";
+        const QString program = prefix_ + "/bin/zorvane";
+        QProcess help;
+        help.start(AsUser(home).first(), AsUser(home).mid(1) + QStringList{program, "--settings", chosen, "--help"});
+        QVERIFY(help.waitForFinished(10000));
+        QVERIFY(QString::fromLocal8Bit(help.readAllStandardOutput()).contains("Settings file: " + chosen + "\n"));
+        {
+            RunningClock clock({}, prefix_ + "/bin", AsUser(home), {"--settings", chosen});
+            QVERIFY(clock.WaitOuterSize(QSize(200, 95)));
+            SwitchOffTitleBar(clock);
+            Close(clock);
+        }
+        const QByteArray own = ReadFileBytes(chosen);
+        QCOMPARE(own, ExpectedAfterClose(ReadFileBytes(ZORVANE_STARTER_TABLE), own));
+        QVERIFY(own.contains("\nTitleBar=0\n"));
+        QVERIFY(!QFileInfo::exists(home + "/.config"));
+    }
+
     // A copy in a folder of the user's keeps its file beside it, and starts
     // with the defaults and no zones when there is none.
     void portableCopyUnchanged()

@@ -329,3 +329,30 @@ TEST_F(LocationOnDisk, AnUnreadableFileIsNeverReplaced)
 }
 
 } // namespace
+
+namespace {
+
+// --settings FILE: that file is read and written; while it is missing the
+// first start reads what a user's own file starts from.
+TEST(ChosenSettingsFile, StartsAsAUsersFile)
+{
+    const std::string chosen = "/home/ann/clocks/tokyo.INI";
+    World world = Installed();
+    EXPECT_EQ(ChosenSettingsPaths(chosen, kExe, world.Probes()).read, kStarter);
+    EXPECT_EQ(ChosenSettingsPaths(chosen, kExe, world.Probes()).write, chosen);
+    world.things[kBeside] = Kind::ReadableFile; // an administrator's table
+    EXPECT_EQ(ChosenSettingsPaths(chosen, kExe, world.Probes()).read, kBeside);
+    world.things[chosen] = Kind::ReadableFile;
+    EXPECT_EQ(ChosenSettingsPaths(chosen, kExe, world.Probes()).read, chosen);
+    World bare;
+    EXPECT_EQ(ChosenSettingsPaths(chosen, kExe, bare.Probes()).read, chosen); // nothing to start from
+}
+
+TEST(ChosenSettingsFile, RelativeNamesAreTakenFromTheCurrentFolder)
+{
+    const World world;
+    const std::string expected = (fs::current_path() / "clocks" / "tokyo.INI").string();
+    EXPECT_EQ(ChosenSettingsPaths("clocks/./tokyo.INI", kExe, world.Probes()).write, expected);
+}
+
+} // namespace

@@ -21,6 +21,11 @@ namespace {
 constexpr wchar_t kClass[] = L"ZorvaneForm1";
 constexpr wchar_t kClientClass[] = L"ZorvaneForm1Client";
 constexpr UINT_PTR kTimer1 = 1;
+// A move that comes without the system's move loop (Wine under an X window
+// manager, a program's SetWindowPos) has come to rest once no other move
+// has come for this long.
+constexpr UINT_PTR kMoveSettleTimer = 2;
+constexpr UINT kMoveSettleMs = 400;
 
 DWORD StyleFor(const WindowFrame& frame)
 {
@@ -110,6 +115,10 @@ void Form1Window::Start()
     shown_ = true;
     SetFocus(panel_.hwnd()); // the keys do nothing until the list has the focus
     ArmTimer();
+    // Where the window has come to rest after its start counts as a move:
+    // a place not the file's (beside another clock, a lost window brought
+    // back) is kept.
+    SetTimer(form_, kMoveSettleTimer, kMoveSettleMs, nullptr);
 }
 
 HWND Form1Window::CreateFrame(const WindowFrame& frame, const WindowRect& outer)
@@ -410,11 +419,26 @@ LRESULT Form1Window::Handle(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp)
             if (!ShotIsEarly(tickSecond_, utcNow_())) // an early shot waits for its second
                 logic_.Timer1Timer();
             ArmTimer();
+        } else if (wp == kMoveSettleTimer) {
+            KillTimer(form_, kMoveSettleTimer);
+            logic_.MoveSettled();
         }
         return 0;
     case WM_SIZE:
         if (client_)
             SetWindowPos(client_, nullptr, 0, 0, LOWORD(lp), HIWORD(lp), SWP_NOZORDER | SWP_NOACTIVATE);
+        return 0;
+    case WM_ENTERSIZEMOVE:
+        movingByUser_ = true;
+        return 0;
+    case WM_EXITSIZEMOVE: // a drag or a keyboard move has ended
+        movingByUser_ = false;
+        KillTimer(form_, kMoveSettleTimer);
+        logic_.MoveSettled();
+        return 0;
+    case WM_MOVE:
+        if (shown_ && !movingByUser_)
+            SetTimer(form_, kMoveSettleTimer, kMoveSettleMs, nullptr);
         return 0;
     case WM_CONTEXTMENU:
         OpenMenu(lp);
@@ -432,15 +456,20 @@ LRESULT Form1Window::Handle(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp)
         DestroyWindow(form_);
         return 0;
     case WM_QUERYENDSESSION:
+        // The choices are on disk already; a move not yet at rest is now.
+        logic_.MoveSettled();
         return TRUE;
     case WM_ENDSESSION:
-        // Logging off ends the program without a close: the settings are
-        // saved here, or they would be lost.
-        if (wp)
+        // Logging off ends the program without a close: it closes here, the
+        // settings saved as at any close, and ends before the system ends it.
+        if (wp) {
             logic_.Closing();
+            DestroyWindow(form_);
+        }
         return 0;
     case WM_DESTROY:
         KillTimer(form_, kTimer1);
+        KillTimer(form_, kMoveSettleTimer);
         form_ = nullptr;
         PostQuitMessage(0);
         return 0;

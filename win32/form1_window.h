@@ -90,6 +90,7 @@ private:
     HICON icon_ = nullptr;
     WindowFrame frame_{false, true}; // the design: no border, on top
     bool shown_ = false;
+    bool movingByUser_ = false;  // inside the system's move loop (a drag, a keyboard move)
     HWND focus_ = nullptr;       // the control that had the focus when the window went inactive
     std::array<COLORREF, 16> customColors_{}; // the color dialog's, for the run
 };

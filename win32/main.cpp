@@ -3,10 +3,16 @@
 // registry's time zones) and the message loop until it closes.
 #include <windows.h>
 #include <commctrl.h>
+#include <shellapi.h>
+
+#include <cstdio>
+#include <string>
 
 #include "about_box.h"
 #include "console_commands.h"
 #include "form1_window.h"
+#include "messages.h"
+#include "settings_claim.h"
 #include "settings_paths_win32.h"
 #include "system_zone_rules.h"
 
@@ -21,6 +27,24 @@ zorvane::UtcTime GetSystemTimeAsUtc()
             now.wMilliseconds};
 }
 
+// The file of --settings FILE (or --settings=FILE); empty when not given.
+std::wstring SettingsOption()
+{
+    constexpr std::wstring_view kOption = L"--settings";
+    int argc = 0;
+    LPWSTR* argv = CommandLineToArgvW(GetCommandLineW(), &argc);
+    std::wstring file;
+    for (int i = 1; argv && i < argc; ++i) {
+        const std::wstring_view arg = argv[i];
+        if (arg == kOption && i + 1 < argc)
+            file = argv[++i];
+        else if (arg.starts_with(kOption) && arg.size() > kOption.size() && arg[kOption.size()] == L'=')
+            file = arg.substr(kOption.size() + 1);
+    }
+    LocalFree(argv);
+    return file;
+}
+
 } // namespace
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int)
@@ -32,10 +56,15 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int)
     zorvane::win32::Form1Window::Register(instance);
     zorvane::win32::RegisterAboutBox(instance);
 
+    const zorvane::ClaimedSettings claimed =
+        zorvane::ClaimSettingsFile(zorvane::RunningProgramSettingsPaths(SettingsOption())); // held until the end
+    if (!claimed.inUse.empty())
+        std::fputs(zorvane::messages::OwnFileNotice(claimed.paths.write, claimed.inUse).c_str(), stderr);
     // An entry's unknown rule is told on standard error, which a program
     // started from a console or with its output taken has.
     zorvane::win32::Form1Window form1(
-        instance, {zorvane::RunningProgramSettingsPaths(), GetSystemTimeAsUtc, zorvane::SystemZoneRules(), {}});
+        instance, {claimed.paths, GetSystemTimeAsUtc, zorvane::SystemZoneRules(), {},
+                   claimed.newCopy ? zorvane::kBesideAnotherClock : zorvane::WindowShift{}});
     form1.Start();
     MSG msg;
     while (GetMessageW(&msg, nullptr, 0, 0) > 0) {

@@ -14,7 +14,8 @@
 namespace zorvane {
 
 TForm1::TForm1(Form1View& view, Form1Environment env)
-    : view_(view), utcNow_(std::move(env.utcNow)), zoneRules_(std::move(env.zoneRules)), warn_(std::move(env.warn))
+    : view_(view), utcNow_(std::move(env.utcNow)), zoneRules_(std::move(env.zoneRules)), warn_(std::move(env.warn)),
+      placeShift_(env.placeShift)
 {
     state_.settingsPaths = std::move(env.settings);
     if (!warn_)
@@ -48,6 +49,12 @@ void TForm1::ApplyLook(int look)
 // size, then the height becomes that of the clock with or without the bar.
 // Where nothing draws a title bar, none is allowed for: the window stays
 // the clock's size, and the choice is kept for the next run.
+void TForm1::ChooseLook(int look)
+{
+    ApplyLook(look);
+    SaveChoice();
+}
+
 void TForm1::SetTitleBar(bool show)
 {
     WindowRect outer = view_.OuterGeometry();

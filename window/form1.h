@@ -9,6 +9,7 @@
 
 #include "form1_state.h"
 #include "form1_view.h"
+#include "settings_keys.h"
 #include "settings_paths.h"
 #include "zone_rules.h"
 
@@ -22,6 +23,9 @@ struct Form1Environment {
     std::shared_ptr<const ZoneRules> zoneRules;
     // A line for standard error (an entry's unknown rule); unset: standard error itself.
     std::function<void(const std::string&)> warn;
+    // Added to the saved place at start-up: a clock opening beside another
+    // on a copy of its file opens a little below and right of it.
+    WindowShift placeShift{};
 };
 
 class TForm1 {
@@ -45,19 +49,27 @@ public:
     void Text1Click();
     void Info1Click();
     void Exit1Click();
-    void Plain1Click() { ApplyLook(0); }
-    void PictureFrame1Click() { ApplyLook(1); }
-    void Channel1Click() { ApplyLook(2); }
-    void Raised1Click() { ApplyLook(3); }
-    void Lowered1Click() { ApplyLook(4); }
+    void Plain1Click() { ChooseLook(0); }
+    void PictureFrame1Click() { ChooseLook(1); }
+    void Channel1Click() { ChooseLook(2); }
+    void Raised1Click() { ChooseLook(3); }
+    void Lowered1Click() { ChooseLook(4); }
 
     // A chosen menu item: runs its handler (submenus do nothing).
     void Run(MenuItem item);
 
     void SetTitleBar(bool show);
 
+    // The view's report that the window has come to rest after a move (a
+    // drag, a keyboard move of the window manager): a new place is saved.
+    void MoveSettled();
+
     // Writes the eight values; throws SettingsWriteError, leaving the old file.
     void FormClose();
+    // The program ends without a close (its display is gone): what is not
+    // on disk yet is written, and a failure is not shown, as nothing could
+    // show it.
+    void SaveBeforeExit();
     // The view's close event: FormClose once, a failed write shown in the
     // error box. The window closes all the same, so that it can always end.
     void Closing();
@@ -66,6 +78,12 @@ public:
 
 private:
     void ApplyLook(int look);
+    void ChooseLook(int look);
+    // A choice is kept at once, through the same write as the close; a
+    // failure is not shown in the middle of work: the next choice and the
+    // close try again, and the close shows it.
+    void SaveChoice();
+    SavedSettings CurrentSettings() const;
     void SetOnTop(bool on);
     void PlaceOnScreen(int left, int top);
     void SetPanelColor(std::int32_t color);
@@ -84,6 +102,9 @@ private:
     std::shared_ptr<const ZoneRules> zoneRules_;
     std::function<void(const std::string&)> warn_;
     Form1State state_;
+    WindowShift placeShift_;
+    SavedSettings onDisk_;   // the values as read at start-up or last written
+    bool unsaved_ = false;   // a write failed since the last one that succeeded
     bool closed_ = false;
 };
 

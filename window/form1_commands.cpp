@@ -1,5 +1,5 @@
 // The window commands: title bar, stacking, colors, About, exit and the
-// save at close.
+// close.
 #include "form1.h"
 
 #include "messages.h"
@@ -10,11 +10,13 @@ namespace zorvane {
 void TForm1::lblHourDblClick()
 {
     SetTitleBar(!state_.titleBar);
+    SaveChoice();
 }
 
 void TForm1::OnTop1Click()
 {
     SetOnTop(!state_.onTopFlag);
+    SaveChoice();
 }
 
 // The dialog starts from the current color; a cancel changes nothing.
@@ -27,8 +29,10 @@ void TForm1::ChooseColor(std::int32_t current, void (TForm1::*apply)(std::int32_
         view_.ShowNotice(std::string(messages::kColorDialogFailed));
         return;
     }
-    if (chosen)
+    if (chosen) {
         (this->*apply)(*chosen);
+        SaveChoice();
+    }
 }
 
 void TForm1::Background1Click()
@@ -49,23 +53,6 @@ void TForm1::Info1Click()
 void TForm1::Exit1Click()
 {
     view_.CloseWindow();
-}
-
-void TForm1::FormClose()
-{
-    SavedSettings values;
-    values.background = view_.ColorToRGB(state_.panelColor);
-    values.text = view_.ColorToRGB(state_.textColor);
-    const WindowRect outer = view_.OuterGeometry();
-    values.top = outer.top;
-    values.left = outer.left;
-    values.onTop = state_.onTopFlag;
-    values.titleBar = state_.titleBar;
-    values.appearance = state_.appearanceStyle;
-    values.area = state_.area;
-    SettingsFile file(state_.settingsPaths.write, state_.settingsPaths.read);
-    WriteSettings(file, values);
-    file.Commit();
 }
 
 void TForm1::Closing()

@@ -27,6 +27,7 @@ void TForm1::ListBox1Click(int row)
         Show(Control::lblQTH, std::string(messages::kNoName));
         state_.area = 0; // the offset taken above stays
     }
+    SaveChoice();
 }
 
 } // namespace zorvane

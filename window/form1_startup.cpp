@@ -28,7 +28,8 @@ void TForm1::FormCreate()
             ReadZoneRules(profile, state_.zones);
         });
 
-        PlaceOnScreen(saved.left, saved.top);
+        onDisk_ = saved;
+        PlaceOnScreen(saved.left + placeShift_.right, saved.top + placeShift_.down);
         SetOnTop(saved.onTop);
         state_.area = saved.area;
         SetPanelColor(saved.background);

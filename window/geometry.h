@@ -17,4 +17,15 @@ struct WindowRect {
     bool operator==(const WindowRect&) const = default;
 };
 
+// A move of the window's place, in screen pixels.
+struct WindowShift {
+    int right = 0;
+    int down = 0;
+    bool operator==(const WindowShift&) const = default;
+};
+
+// Where a second clock opens on a copy of a running clock's file: a little
+// below and right of it, so that both are seen.
+inline constexpr WindowShift kBesideAnotherClock{32, 32};
+
 } // namespace zorvane

@@ -29,11 +29,12 @@ public:
     std::string ReadIni() const { return ReadBytes(IniPath()); }
 
     TForm1& Open() { return Open({IniPath(), IniPath()}); }
-    TForm1& Open(SettingsPaths paths)
+    TForm1& Open(SettingsPaths paths) { return Open(view, std::move(paths), {}); }
+    TForm1& Open(Form1View& on, SettingsPaths paths, WindowShift shift)
     {
         form_ = std::make_unique<TForm1>(
-            view, Form1Environment{std::move(paths), [this] { return now; }, zoneRules,
-                                   [this](const std::string& line) { warnings.push_back(line); }});
+            on, Form1Environment{std::move(paths), [this] { return now; }, zoneRules,
+                                 [this](const std::string& line) { warnings.push_back(line); }, shift});
         form_->FormCreate();
         return *form_;
     }

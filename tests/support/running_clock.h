@@ -38,8 +38,11 @@ struct Geometry {
 // The real program, copied into a folder of its own with a settings file.
 class RunningClock {
 public:
-    // folder: where the program runs from (a fresh one when empty).
-    explicit RunningClock(const QByteArray& ini, const QString& folder = {}, const QStringList& runAs = {})
+    // folder: where the program runs from (a fresh one when empty); args:
+    // the program's own; keepStderr: its standard error is kept for
+    // StandardError() instead of passed on.
+    explicit RunningClock(const QByteArray& ini, const QString& folder = {}, const QStringList& runAs = {},
+                          const QStringList& args = {}, bool keepStderr = false)
         : folder_(folder.isEmpty() ? dir_.path() : folder)
     {
         exe_ = folder_ + "/zorvane";
@@ -47,16 +50,16 @@ public:
             QFile::copy(ZORVANE_BINARY, exe_);
         if (!ini.isNull())
             WriteFileBytes(IniPath(), ini);
-        process_.setProcessChannelMode(QProcess::ForwardedChannels);
+        process_.setProcessChannelMode(keepStderr ? QProcess::ForwardedOutputChannel : QProcess::ForwardedChannels);
         // A per-user settings file, where the program falls back to one,
         // goes to a folder of the test's, never the real home.
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("XDG_CONFIG_HOME", config_.path());
         process_.setProcessEnvironment(env);
         if (runAs.isEmpty())
-            process_.start(exe_, {});
+            process_.start(exe_, args);
         else
-            process_.start(runAs.first(), runAs.mid(1) + QStringList{exe_});
+            process_.start(runAs.first(), runAs.mid(1) + QStringList{exe_} + args);
         process_.waitForStarted();
     }
     ~RunningClock()
@@ -229,6 +232,9 @@ public:
                process_.exitCode() == 0;
     }
     void Signal(int sig) { ::kill(static_cast<pid_t>(process_.processId()), sig); }
+    // Ended in any way (a signal, an error status).
+    bool WaitEnded() { return process_.state() == QProcess::NotRunning || process_.waitForFinished(30000); }
+    QString StandardError() { return QString::fromLocal8Bit(process_.readAllStandardError()); }
 
 private:
     QStringList VisibleWindows()

@@ -44,6 +44,18 @@ public:
 
     bool ok() const { return managing_; }
 
+    // The X server ends under its clients, as at a log-out without a
+    // session manager; the window manager goes with it.
+    void KillServer()
+    {
+        for (pid_t* pid : {&server_, &windowManager_})
+            if (*pid > 0) {
+                ::kill(*pid, SIGKILL);
+                ::waitpid(*pid, nullptr, 0);
+                *pid = -1;
+            }
+    }
+
 private:
     static constexpr int kAttempts = 3;
     static constexpr auto kStartTimeout = std::chrono::seconds(20);

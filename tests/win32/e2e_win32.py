@@ -4,7 +4,7 @@ beside a settings file, on the private X display that scripts/test-windows.sh
 starts (with openbox), driven with xdotool and wmctrl as a user would, and
 read through the Windows API by win32_probe.exe.
 
-    e2e_win32.py EXE PROBE [session|hostile|rules]
+    e2e_win32.py EXE PROBE [session|hostile|rules|endings]
 
 Every wait is for a condition, with a deadline; none sleeps a fixed time.
 """
@@ -76,11 +76,14 @@ def wait_for(what, condition, timeout):
 class Clock:
     """One run of the program in a folder of its own."""
 
-    def __init__(self, ini):
-        self.folder = tempfile.mkdtemp(prefix="zorvane-e2e-")
-        shutil.copy(EXE, os.path.join(self.folder, "zorvane.exe"))
+    def __init__(self, ini, folder=None):
+        """folder: another clock's, to run a second copy there."""
+        self.owns_folder = folder is None
+        self.folder = folder or tempfile.mkdtemp(prefix="zorvane-e2e-")
         self.ini_path = os.path.join(self.folder, "zorvane.INI")
         self.before = ini
+        if folder is None:
+            shutil.copy(EXE, os.path.join(self.folder, "zorvane.exe"))
         if ini is not None:
             with open(self.ini_path, "wb") as f:
                 f.write(ini)
@@ -204,7 +207,8 @@ class Clock:
         if self.process.poll() is None:
             self.process.kill()
             self.process.wait()
-        shutil.rmtree(self.folder, ignore_errors=True)
+        if self.owns_folder:
+            shutil.rmtree(self.folder, ignore_errors=True)
 
 
 def shows_time_of(face, zone):
@@ -518,6 +522,63 @@ class Rules(unittest.TestCase):
             self.assertEqual(clock.kept_but_the_eight_values(), "kept")
         finally:
             clock.end()
+def read_file(path):
+    try:
+        with open(path, "rb") as f:
+            return f.read()
+    except OSError:
+        return None
+
+
+class Endings(unittest.TestCase):
+    """Choices kept as they are made, the end of a session, and two copies
+    on one file."""
+
+    def setUp(self):
+        self.clocks = []
+
+    def tearDown(self):
+        for c in reversed(self.clocks):
+            c.end()
+
+    def start(self, ini, folder=None):
+        clock = Clock(ini, folder)
+        self.clocks.append(clock)
+        return clock
+
+    def test_choices_on_disk_and_the_end_of_the_session(self):
+        ini = b"; my clock\r\n[Settings]\r\nTop=150\r\nLeft=160\r\nTitleBar=1\r\n" + TABLE
+        clock = self.start(ini)
+        face = clock.wait_face("the clock to be active", lambda f: f["active"] == "1", START_S)
+        x, y = clock.center("Panel1", face)
+        clock.xdo("mousemove", x, y, "click", "--repeat", 2, "--delay", 80, 1)
+        clock.wait_face("the title bar gone", lambda f: f["titlebar"] == "0")
+        wait_for("the choice on disk", lambda: value_of(clock.ini(), "Settings", "TitleBar") == "0", CHANGE_S)
+        self.assertEqual(clock.kept_but_the_eight_values(), "kept")
+        self.assertEqual(probe("endsession").get("endsession"), "ended")
+        self.assertEqual(clock.wait_exit(), 0)
+        after = clock.ini()
+        self.assertEqual(clock.kept_but_the_eight_values(), "kept")
+        self.assertEqual((value_of(after, "Settings", "TitleBar"), value_of(after, "Settings", "Top")), ("0", "150"))
+
+    def test_two_copies_on_one_file(self):
+        ini = b"[Settings]\r\nTop=100\r\nLeft=200\r\nTitleBar=1\r\n" + TABLE
+        first = self.start(ini)
+        first.wait_face("the first clock", lambda f: f["visible"] == "1", START_S)
+        second = self.start(None, first.folder)
+        own = os.path.join(first.folder, "zorvane-2.INI")
+        made = wait_for("the second clock's own file", lambda: read_file(own), START_S)
+        self.assertIn(TABLE, made, "made from the first file, its zone table included")
+        self.assertEqual((value_of(made, "Settings", "Top"), value_of(made, "Settings", "Left")), ("132", "232"),
+                         "a little below and right of the first")
+        self.assertEqual(first.ini(), ini, "the first clock's file untouched")
+        second.end()  # killed: its file is the next copy's
+        third = self.start(None, first.folder)
+        wait_for("the third clock's window", lambda: third.process.poll() is None and len(
+            run(["xdotool", "search", "--onlyvisible", "--name", "^Zorvane$"]).stdout.split()) >= 2, START_S)
+        third.end()
+        self.assertFalse(os.path.exists(os.path.join(first.folder, "zorvane-3.INI")), "the killed clock's file taken")
+        self.assertEqual(read_file(own), made)
 
 
 if __name__ == "__main__":
@@ -526,7 +587,7 @@ if __name__ == "__main__":
             sys.exit(needed + " is not set: run the Windows tests through scripts/test-windows.sh")
     EXE, PROBE = os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2])
     which = sys.argv[3] if len(sys.argv) > 3 else "session"
-    suite = unittest.defaultTestLoader.loadTestsFromTestCase({"session": Session, "hostile": Hostile,
-                                                              "rules": Rules}[which])
+    suite = unittest.defaultTestLoader.loadTestsFromTestCase(
+        {"session": Session, "hostile": Hostile, "rules": Rules, "endings": Endings}[which])
     result = unittest.TextTestRunner(verbosity=2).run(suite)
     sys.exit(0 if result.wasSuccessful() else 1)

@@ -9,6 +9,7 @@
 //   win32_probe dialog TITLE  another dialog of the program, by its caption
 //   win32_probe closed A B    whether B is A with only the eight values written
 //   win32_probe place X Y     tells the window system the main window is at X, Y
+//   win32_probe endsession    asks the main window, as a log-off does, and ends its session
 #include <windows.h>
 
 #include <cstdio>
@@ -226,6 +227,23 @@ int Place(int left, int top)
     return 0;
 }
 
+// What Windows sends each program's windows at a log-off: the question,
+// then the end.
+int EndSession()
+{
+    const HWND form = MainWindow();
+    DWORD_PTR agreed = 0;
+    if (!form || !SendMessageTimeoutW(form, WM_QUERYENDSESSION, 0, ENDSESSION_LOGOFF, SMTO_ABORTIFHUNG, kAnswerMs,
+                                      &agreed)) {
+        Print("endsession", "no answer");
+        return 1;
+    }
+    // The program may end while it handles this: no answer is waited for.
+    SendNotifyMessageW(form, WM_ENDSESSION, agreed ? TRUE : FALSE, ENDSESSION_LOGOFF);
+    Print("endsession", agreed ? "ended" : "refused");
+    return agreed ? 0 : 1;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -243,6 +261,9 @@ int main(int argc, char** argv)
         return Closed(argv[2], argv[3]);
     if (command == "place" && argc == 4)
         return Place(std::atoi(argv[2]), std::atoi(argv[3]));
-    std::fputs("usage: win32_probe face | about | box | dialog TITLE | closed BEFORE AFTER | place X Y\n", stderr);
+    if (command == "endsession")
+        return EndSession();
+    std::fputs("usage: win32_probe face | about | box | dialog TITLE | closed BEFORE AFTER | place X Y | endsession\n",
+               stderr);
     return 2;
 }

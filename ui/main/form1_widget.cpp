@@ -35,11 +35,15 @@ QFont DesignFont(const QString& family, int pixels, bool bold)
 // The design's place and size, replaced at start-up.
 constexpr QRect kDesignGeometry(377, 124, 375, 315);
 
+// How long after the last move the window counts as at rest. A window
+// manager sends a configure event for each step of a drag, tens a second.
+constexpr int kMoveSettleMs = 400;
+
 } // namespace
 
 Form1Widget::Form1Widget(FormEnvironment env, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
-      env_(std::move(env)), logic_(*this, Form1Environment{env_.settings, env_.utcNow, env_.zoneRules, {}})
+      env_(std::move(env)), logic_(*this, Form1Environment{env_.settings, env_.utcNow, env_.zoneRules, {}, env_.placeShift})
 {
     InstallForm1Accessibility();
     placement_ = new WindowPlacement(this);
@@ -47,6 +51,9 @@ Form1Widget::Form1Widget(FormEnvironment env, QWidget* parent)
     connect(modal_, &ModalWatch::Changed, this, [this](bool open) { FollowModal(open); });
     BuildDesign();
     BuildMenu();
+    moveSettle_.setSingleShot(true);
+    moveSettle_.setInterval(kMoveSettleMs);
+    connect(&moveSettle_, &QTimer::timeout, this, [this] { logic_.MoveSettled(); });
     logic_.FormCreate();
     Timer1->Start();
 }

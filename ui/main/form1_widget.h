@@ -97,6 +97,9 @@ private:
     WindowFrame frame_{false, true}; // the frame and stacking asked for
     WindowPlacement* placement_ = nullptr;
     ModalWatch* modal_ = nullptr;
+    // A move has come to rest once no configure event has come for a while:
+    // a drag is saved once, not at each of its motion events.
+    QTimer moveSettle_;
 };
 
 } // namespace zorvane

@@ -123,6 +123,9 @@ bool Form1Widget::event(QEvent* e)
     const bool handled = QWidget::event(e);
     switch (e->type()) {
     case QEvent::Move:
+        moveSettle_.start();
+        placement_->Moved();
+        break;
     case QEvent::Resize:
     case QEvent::Show:
         placement_->Moved();

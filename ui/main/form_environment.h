@@ -5,6 +5,7 @@
 #include <string>
 
 #include "clock.h"
+#include "geometry.h"
 #include "settings_paths.h"
 #include "zone_rules.h"
 
@@ -16,6 +17,7 @@ struct FormEnvironment {
     std::function<double()> dotsPerInchX;             // the screen's logical resolution
     std::function<void(const std::string&)> showError; // the application's error box
     std::shared_ptr<const ZoneRules> zoneRules;        // the time-zone database; none: fixed offsets only
+    WindowShift placeShift{};                         // from the saved place, at start-up
 };
 
 // The real surroundings for the given settings files: the system clock, the
