@@ -1,13 +1,12 @@
 #pragma once
-// The program's one option: --help (or -h) prints what it is and which
-// settings file it uses, without a display.
-#include <string_view>
+// The command line of the Qt entry: --help and --version answer in the
+// terminal without a display; a line the program does not take is refused.
+#include <optional>
 
 namespace zorvane {
 
-bool AsksForHelp(int argc, const char* const* argv);
-
-// Prints the help text with this run's settings file; the exit status.
-int PrintHelp();
+// Prints what the command line asks for and gives the exit status when the
+// run ends here; nothing when the clock is to start.
+std::optional<int> AnswerInTerminal(int argc, const char* const* argv);
 
 } // namespace zorvane

@@ -1,13 +1,16 @@
 #include <QtGlobal>
+#include <cstdio>
 #include <optional>
 #include <utility>
 
 #include "command_line.h"
+#include "display_check.h"
 #include "error_box.h"
 #include "executable_path.h"
 #include "form1_widget.h"
 #include "messages.h"
 #include "no_bus_launch.h"
+#include "options.h"
 #include "termination.h"
 #include "zorvane_application.h"
 
@@ -31,14 +34,18 @@ void QuietToolkit()
 
 int main(int argc, char* argv[])
 {
-    if (zorvane::AsksForHelp(argc, argv))
-        return zorvane::PrintHelp(); // in a terminal, no display needed
+    if (const std::optional<int> status = zorvane::AnswerInTerminal(argc, argv))
+        return *status; // in a terminal, no display needed
     QuietToolkit();
     // Windows on Wayland cannot place themselves or stay on top: use the
     // X server of the session when there is one.
     if (qEnvironmentVariableIsSet("WAYLAND_DISPLAY") && qEnvironmentVariableIsSet("DISPLAY") &&
         !qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "xcb");
+    if (const std::optional<std::string> missing = zorvane::MissingDisplay()) {
+        std::fputs(missing->c_str(), stderr);
+        return zorvane::kExitFailure;
+    }
 
     zorvane::NoBusLaunch noBusLaunch;
     zorvane::ZorvaneApplication app(argc, argv);

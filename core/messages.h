@@ -33,13 +33,61 @@ inline std::string CannotWrite(std::string_view path)
 inline constexpr std::string_view kOwnFileNotFound =
     "Zorvane cannot find its own file (/proc/self/exe), so it cannot find its settings file";
 
-// "zorvane --help": what the program is and which settings file it uses.
-inline std::string HelpText(std::string_view settingsFile, std::string_view readFirst)
+// The command line's texts, as GNU programs word them.
+inline constexpr std::string_view kProgramName = "zorvane";
+inline constexpr std::string_view kUsage = "Usage: zorvane [OPTION]...\n";
+inline constexpr std::string_view kTryHelp = "Try 'zorvane --help' for more information.\n";
+
+// "zorvane --version": the name and the version.
+inline std::string VersionText(std::string_view version)
 {
-    std::string text = "Usage: zorvane [--help]\n"
+    return std::string(kTitle) + " " + std::string(version) + "\n";
+}
+
+// A refused command line: "zorvane: unrecognized option '--bogus'", the
+// usage and where to read more.
+inline std::string UsageErrorText(std::string_view error)
+{
+    return std::string(kProgramName) + ": " + std::string(error) + "\n" + std::string(kUsage) +
+           std::string(kTryHelp);
+}
+
+inline std::string UnrecognizedOption(std::string_view option)
+{
+    return "unrecognized option '" + std::string(option) + "'";
+}
+inline std::string InvalidOption(char letter) { return std::string("invalid option -- '") + letter + "'"; }
+inline std::string AmbiguousOption(std::string_view option, std::string_view possibilities)
+{
+    return "option '" + std::string(option) + "' is ambiguous; possibilities:" + std::string(possibilities);
+}
+inline std::string NeedsArgument(std::string_view option)
+{
+    return "option '" + std::string(option) + "' requires an argument";
+}
+inline std::string NeedsArgument(char letter) { return std::string("option requires an argument -- '") + letter + "'"; }
+inline std::string TakesNoArgument(std::string_view option)
+{
+    return "option '" + std::string(option) + "' doesn't allow an argument";
+}
+inline std::string ExtraOperand(std::string_view operand) { return "extra operand '" + std::string(operand) + "'"; }
+
+// No display to open (over ssh, DISPLAY unset or wrong): one line.
+inline std::string NoDisplayText(std::string_view display)
+{
+    if (display.empty())
+        return std::string(kProgramName) + ": cannot open display: DISPLAY is not set\n";
+    return std::string(kProgramName) + ": cannot open display '" + std::string(display) + "'\n";
+}
+
+// "zorvane --help": what the program is, its options and which settings
+// file it uses.
+inline std::string HelpText(std::string_view optionsTable, std::string_view settingsFile, std::string_view readFirst)
+{
+    std::string text = std::string(kUsage) +
                        "A desktop clock showing the time of one chosen zone. Right-click the clock for its menu.\n"
-                       "\n"
-                       "Settings file: " + std::string(settingsFile) + "\n";
+                       "\n" +
+                       std::string(optionsTable) + "\nSettings file: " + std::string(settingsFile) + "\n";
     if (readFirst != settingsFile)
         text += "  (not there yet: the first start reads " + std::string(readFirst) +
                 ", and the first close creates it from that)\n";

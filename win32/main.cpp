@@ -1,9 +1,13 @@
-// The program's entry on Windows: the common controls, the window classes,
-// the main window Form1 and the message loop until it closes.
+// The program's entry on Windows: the command line, the common controls,
+// the window classes, the main window Form1 and the message loop until it
+// closes.
 #include <windows.h>
 #include <commctrl.h>
 
+#include <optional>
+
 #include "about_box.h"
+#include "command_line_win32.h"
 #include "form1_window.h"
 #include "settings_paths_win32.h"
 
@@ -22,6 +26,8 @@ zorvane::UtcTime GetSystemTimeAsUtc()
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int)
 {
+    if (const std::optional<int> status = zorvane::win32::AnswerInTerminal())
+        return *status;
     INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES | ICC_WIN95_CLASSES};
     InitCommonControlsEx(&controls);
     zorvane::win32::Form1Window::Register(instance);
