@@ -11,7 +11,6 @@
 #include "messages.h"
 #include "resource.h"
 #include "system_colors.h"
-#include "tick_schedule.h"
 #include "utf16_win32.h"
 
 namespace zorvane::win32 {
@@ -84,6 +83,8 @@ Form1Window::Form1Window(HINSTANCE instance, Form1Environment env)
       scale_(ScreenDotsPerInchX()),
       utcNow_(env.utcNow),
       logic_(*this, std::move(env)),
+      timer1_([this](int ms) { SetTimer(form_, kTimer1, static_cast<UINT>(ms), nullptr); },
+              [this] { logic_.Timer1Timer(); }),
       panel_(instance, scale_, {[this] { logic_.lblHourDblClick(); }, [this] { FocusList(); }})
 {
     windowFont_ = scale_.Font(kWindowFont);
@@ -109,7 +110,7 @@ void Form1Window::Start()
     ShowWindow(form_, SW_SHOWNORMAL);
     shown_ = true;
     SetFocus(panel_.hwnd()); // the keys do nothing until the list has the focus
-    ArmTimer();
+    timer1_.Start(utcNow_());
 }
 
 HWND Form1Window::CreateFrame(const WindowFrame& frame, const WindowRect& outer)
@@ -174,14 +175,6 @@ void Form1Window::AddHints()
         info.lpszText = const_cast<wchar_t*>(text.c_str());
         SendMessageW(hint_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&info));
     }
-}
-
-// Each shot is timed to land just after the next UTC second begins.
-void Form1Window::ArmTimer()
-{
-    const UtcTime now = utcNow_();
-    tickSecond_ = TickSecond(now);
-    SetTimer(form_, kTimer1, static_cast<UINT>(MillisecondsToNextTick(now)), nullptr);
 }
 
 void Form1Window::FocusList()
@@ -298,7 +291,7 @@ void Form1Window::Recreate(const WindowFrame& frame, const WindowRect& outer)
     if (shown_) {
         ShowWindow(form_, SW_SHOWNORMAL);
         SetFocus(focus && IsChild(form_, focus) ? focus : panel_.hwnd());
-        ArmTimer();
+        timer1_.Start(utcNow_()); // the timer went with the old window
     }
 }
 
@@ -406,11 +399,8 @@ LRESULT Form1Window::Handle(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp)
         return DefWindowProcW(hwnd, msg, wp, lp);
     switch (msg) {
     case WM_TIMER:
-        if (wp == kTimer1) {
-            if (!ShotIsEarly(tickSecond_, utcNow_())) // an early shot waits for its second
-                logic_.Timer1Timer();
-            ArmTimer();
-        }
+        if (wp == kTimer1)
+            timer1_.Shot(utcNow_());
         return 0;
     case WM_SIZE:
         if (client_)
