@@ -172,9 +172,11 @@ TEST(WindowCommands, BackgroundColorsPanelAndDigitsInOrder)
     fx.view.colorAnswers.push_back({0x1E140A});
     f.Run(MenuItem::Background1);
     EXPECT_EQ(fx.view.colorsOffered, std::vector<std::int32_t>{0x123456});
-    const std::vector<std::string> order{"color Panel1", "color lblHour", "color lblMin", "color lblSec"};
+    const std::vector<std::string> order{"color Panel1", "color lblHour", "color lblMin", "color lblSec",
+                                         "color lblQTH"};
     EXPECT_EQ(fx.view.log, order);
     EXPECT_EQ(fx.view.colors[Control::Panel1], 0x1E140A);
+    EXPECT_EQ(fx.view.colors[Control::lblQTH], 0x1E140A) << "the location takes its panel's color";
     EXPECT_EQ(fx.view.textColors[Control::lblHour], 0x654321) << "no text changes";
 }
 

@@ -132,7 +132,7 @@ void Form1Window::CreateControls()
     client_ = CreateWindowExW(WS_EX_CONTROLPARENT, kClientClass, L"", WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, 0, 0,
                               area.right, area.bottom, form_, nullptr, instance_, this);
     const RECT s = scale_.Rect(kSelPfx);
-    selPfx_ = CreateWindowExW(0, L"STATIC", std::wstring(31, L'?').c_str(),
+    selPfx_ = CreateWindowExW(0, L"STATIC", L"",
                               WS_CHILD | WS_VISIBLE | SS_CENTER | WS_CLIPSIBLINGS, s.left, s.top, s.right - s.left,
                               s.bottom - s.top, client_, ControlId(kIdSelPfx), instance_, nullptr);
     SendMessageW(selPfx_, WM_SETFONT, reinterpret_cast<WPARAM>(windowFont_), FALSE);
@@ -154,6 +154,10 @@ void Form1Window::CreateControls()
     // the caption label SelPfx beneath it.
     SetWindowPos(list_, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     SetWindowPos(selPfx_, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    // The design's texts, from the state that the logic later tells only
+    // the changes of.
+    for (const Control c : {Control::lblHour, Control::lblMin, Control::lblSec, Control::lblQTH, Control::SelPfx})
+        SetText(c, logic_.state().Text(c));
     AddHints();
 }
 
