@@ -61,7 +61,7 @@ void Form1Window::Register(HINSTANCE instance)
     wc.hInstance = instance;
     wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
     wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_SCROLLBAR + 1); // the design's window color
-    wc.hIcon = LoadIconW(instance, MAKEINTRESOURCEW(IDI_MAINICON));
+    wc.hIcon = LoadIconW(instance, kMainIcon);
     wc.hIconSm = wc.hIcon;
     wc.lpszClassName = kClass;
     RegisterClassExW(&wc);
