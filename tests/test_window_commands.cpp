@@ -1,6 +1,7 @@
 // Using the clock: the zone picker, the window commands and the save at close.
 #include <gtest/gtest.h>
 
+#include "profile_text.h"
 #include "support/form1_logic_fixture.h"
 
 using namespace zorvane;
