@@ -1,6 +1,7 @@
 #pragma once
 // Every text the program shows the user, the German messages included, in
 // one place (UTF-8). Each toolkit's view takes them from here.
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -33,64 +34,71 @@ inline std::string CannotWrite(std::string_view path)
 inline constexpr std::string_view kOwnFileNotFound =
     "Zorvane cannot find its own file (/proc/self/exe), so it cannot find its settings file";
 
-// The command line's texts, as GNU programs word them.
+// The command line's texts, as GNU programs word them. They are built by
+// appending: GCC 12 warns falsely (-Wrestrict) when a literal is put
+// before a new string.
 inline constexpr std::string_view kProgramName = "zorvane";
 inline constexpr std::string_view kUsage = "Usage: zorvane [OPTION]...\n";
 inline constexpr std::string_view kTryHelp = "Try 'zorvane --help' for more information.\n";
 
-// "zorvane --version": the name and the version.
-inline std::string VersionText(std::string_view version)
+// The parts in order, as one text.
+inline std::string Joined(std::initializer_list<std::string_view> parts)
 {
-    return std::string(kTitle) + " " + std::string(version) + "\n";
+    std::string text;
+    for (const std::string_view part : parts)
+        text.append(part);
+    return text;
 }
+
+// "zorvane --version": the name and the version.
+inline std::string VersionText(std::string_view version) { return Joined({kTitle, " ", version, "\n"}); }
 
 // A refused command line: "zorvane: unrecognized option '--bogus'", the
 // usage and where to read more.
 inline std::string UsageErrorText(std::string_view error)
 {
-    return std::string(kProgramName) + ": " + std::string(error) + "\n" + std::string(kUsage) +
-           std::string(kTryHelp);
+    return Joined({kProgramName, ": ", error, "\n", kUsage, kTryHelp});
 }
 
-inline std::string UnrecognizedOption(std::string_view option)
+inline std::string UnrecognizedOption(std::string_view option) { return Joined({"unrecognized option '", option, "'"}); }
+inline std::string InvalidOption(char letter)
 {
-    return "unrecognized option '" + std::string(option) + "'";
+    return Joined({"invalid option -- '", std::string_view(&letter, 1), "'"});
 }
-inline std::string InvalidOption(char letter) { return std::string("invalid option -- '") + letter + "'"; }
 inline std::string AmbiguousOption(std::string_view option, std::string_view possibilities)
 {
-    return "option '" + std::string(option) + "' is ambiguous; possibilities:" + std::string(possibilities);
+    return Joined({"option '", option, "' is ambiguous; possibilities:", possibilities});
 }
-inline std::string NeedsArgument(std::string_view option)
+inline std::string NeedsArgument(std::string_view option) { return Joined({"option '", option, "' requires an argument"}); }
+inline std::string NeedsArgument(char letter)
 {
-    return "option '" + std::string(option) + "' requires an argument";
+    return Joined({"option requires an argument -- '", std::string_view(&letter, 1), "'"});
 }
-inline std::string NeedsArgument(char letter) { return std::string("option requires an argument -- '") + letter + "'"; }
 inline std::string TakesNoArgument(std::string_view option)
 {
-    return "option '" + std::string(option) + "' doesn't allow an argument";
+    return Joined({"option '", option, "' doesn't allow an argument"});
 }
-inline std::string ExtraOperand(std::string_view operand) { return "extra operand '" + std::string(operand) + "'"; }
+inline std::string ExtraOperand(std::string_view operand) { return Joined({"extra operand '", operand, "'"}); }
 
 // No display to open (over ssh, DISPLAY unset or wrong): one line.
 inline std::string NoDisplayText(std::string_view display)
 {
     if (display.empty())
-        return std::string(kProgramName) + ": cannot open display: DISPLAY is not set\n";
-    return std::string(kProgramName) + ": cannot open display '" + std::string(display) + "'\n";
+        return Joined({kProgramName, ": cannot open display: DISPLAY is not set\n"});
+    return Joined({kProgramName, ": cannot open display '", display, "'\n"});
 }
 
 // "zorvane --help": what the program is, its options and which settings
 // file it uses.
 inline std::string HelpText(std::string_view optionsTable, std::string_view settingsFile, std::string_view readFirst)
 {
-    std::string text = std::string(kUsage) +
-                       "A desktop clock showing the time of one chosen zone. Right-click the clock for its menu.\n"
-                       "\n" +
-                       std::string(optionsTable) + "\nSettings file: " + std::string(settingsFile) + "\n";
+    std::string text = Joined({kUsage,
+                               "A desktop clock showing the time of one chosen zone. Right-click the clock for its "
+                               "menu.\n\n",
+                               optionsTable, "\nSettings file: ", settingsFile, "\n"});
     if (readFirst != settingsFile)
-        text += "  (not there yet: the first start reads " + std::string(readFirst) +
-                ", and the first close creates it from that)\n";
+        text.append(Joined({"  (not there yet: the first start reads ", readFirst,
+                            ", and the first close creates it from that)\n"}));
     return text;
 }
 

@@ -35,7 +35,7 @@ const OptionSpec* ByName(std::span<const OptionSpec> options, std::string_view n
     } else {
         std::string possibilities;
         for (const OptionSpec* o : begun)
-            possibilities += " '--" + std::string(o->name) + "'";
+            possibilities.append(" '--").append(o->name).append("'");
         error = messages::AmbiguousOption(written, possibilities);
     }
     return nullptr;
@@ -74,7 +74,7 @@ private:
         const OptionSpec* o = ByName(options_, written.substr(2), written, line_.error);
         if (!o)
             return;
-        const std::string longName = "--" + std::string(o->name);
+        const std::string longName = std::string("--").append(o->name);
         if (o->argument.empty()) {
             if (equals != std::string::npos)
                 line_.error = messages::TakesNoArgument(longName);
@@ -152,11 +152,13 @@ std::optional<EarlyExit> AnswerCommandLine(const CommandLine& line, const Comman
 std::string OptionsTable(std::span<const OptionSpec> options)
 {
     // "  -h, --help" or "      --version", then "=FILE" for an argument.
+    // Built by appending: GCC 12 warns falsely (-Wrestrict) when a literal
+    // is put before a new string.
     auto head = [](const OptionSpec& o) {
-        std::string text = o.letter ? std::string("  -") + o.letter + ", " : std::string(6, ' ');
-        text += "--" + std::string(o.name);
+        std::string text = o.letter ? std::string("  -").append(1, o.letter).append(", ") : std::string(6, ' ');
+        text.append("--").append(o.name);
         if (!o.argument.empty())
-            text += "=" + std::string(o.argument);
+            text.append("=").append(o.argument);
         return text;
     };
     std::size_t width = 0;
@@ -165,7 +167,7 @@ std::string OptionsTable(std::span<const OptionSpec> options)
     std::string table;
     for (const OptionSpec& o : options) {
         const std::string h = head(o);
-        table += h + std::string(width - h.size() + 2, ' ') + std::string(o.help) + "\n";
+        table.append(h).append(width - h.size() + 2, ' ').append(o.help).append("\n");
     }
     return table;
 }
