@@ -204,7 +204,7 @@ TEST(WindowTick, AimedShotsShowEverySecondOnceInOrder)
             shown.push_back(s);
         while (second != SecondOfDay(c.fx.now)) {
             second = (second + 1) % kSecondsPerDay;
-            expected.push_back((second % 60 < 10 ? "0" : "") + std::to_string(second % 60));
+            expected.push_back(PadTwo(std::to_string(second % 60)));
         }
     }
     ASSERT_GT(expected.size(), 300u);
