@@ -1,7 +1,7 @@
 // The face label's kept texts and images where they are used: on an X
 // display, through the X path that sends a kept image to the screen (the
 // offscreen platform switches that path off). Through more texts than a
-// label keeps and a new font, each text shows on the screen as it does on
+// label keeps, a new font and a new color, each text shows on the screen as it does on
 // a label new to it.
 #include <QtTest>
 
@@ -46,12 +46,20 @@ private slots:
         // Ten texts, the same again in a new font, all of them, then some
         // that were let go and some still kept.
         const QStringList texts = all.mid(0, 10) + all + all.mid(0, 5) + all.mid(60, 5);
+        // The last text is one still kept in the new font: it comes again
+        // in a new color at the same size, where no kept image may show.
+        const int recolored = texts.size() - 1;
+        constexpr std::int32_t kGreen = 0x00FF00;
         for (int i = 0; i < texts.size(); ++i) {
             if (i == 10)
                 label.setFont(QFont(label.font().family(), 20));
+            if (i == recolored)
+                label.SetColor(kGreen);
             label.SetText(texts[i].toStdString());
             FaceLabel fresh(&window, readers);
             fresh.setFont(label.font());
+            if (i == recolored)
+                fresh.SetColor(kGreen);
             fresh.move(10, 100);
             fresh.SetText(texts[i].toStdString());
             fresh.show();
