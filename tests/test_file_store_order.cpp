@@ -74,8 +74,9 @@ TEST(FileStoreOrder, SyncsTheNewFileThenRenamesThenSyncsTheFolder)
         TempDir dir;
         const std::string folder = std::filesystem::canonical(dir.path()).string();
         const std::string file = folder + "/zorvane.INI";
-        if (exists)
+        if (exists) {
             ASSERT_TRUE(zorvane::testing::WriteBytes(file, "[Settings]\nTop=1\n"));
+        }
         std::vector<std::string> log;
         {
             ObservedCalls observed;
