@@ -1,45 +1,46 @@
 #include "command_line.h"
 
 #include <cstdio>
+#include <string>
+#include <vector>
 
 #include "executable_path.h"
 #include "messages.h"
+#include "zones_command.h"
+#include "zorvane_version.h"
 
 namespace zorvane {
 
-bool AsksForHelp(int argc, const char* const* argv)
-{
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view arg = argv[i];
-        if (arg == "--help" || arg == "-h")
-            return true;
-    }
-    return false;
-}
+namespace {
 
-std::optional<std::string> SettingsOption(int argc, const char* const* argv)
-{
-    constexpr std::string_view kOption = "--settings";
-    std::optional<std::string> file;
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view arg = argv[i];
-        if (arg == kOption)
-            file = i + 1 < argc ? argv[++i] : "";
-        else if (arg.starts_with(kOption) && arg[kOption.size()] == '=')
-            file = std::string(arg.substr(kOption.size() + 1));
-    }
-    return file;
-}
-
-int PrintHelp(const std::optional<std::string>& settingsFile)
+// The help names the settings file this run would use.
+EarlyExit Help(const std::optional<std::string>& settingsFile)
 {
     const std::optional<SettingsPaths> paths = SystemSettingsPaths(settingsFile);
-    if (!paths) {
-        std::fprintf(stderr, "%s.\n", std::string(messages::kOwnFileNotFound).c_str());
-        return 1;
-    }
-    std::fputs(messages::HelpText(paths->write, paths->read).c_str(), stdout);
-    return 0;
+    if (!paths)
+        return {kExitFailure, "", std::string(messages::kOwnFileNotFound) + ".\n"};
+    return {kExitSuccess, messages::HelpText(OptionsTable(), paths->write, paths->read), ""};
+}
+
+} // namespace
+
+CommandLine ReadCommandLine(int argc, const char* const* argv)
+{
+    const std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
+    return ParseCommandLine(args);
+}
+
+std::optional<int> AnswerInTerminal(const CommandLine& line)
+{
+    const std::optional<std::string> settingsFile = line.Value("settings");
+    const std::optional<EarlyExit> answer =
+        AnswerCommandLine(line, {ZORVANE_VERSION, [&] { return Help(settingsFile); },
+                                 [&] { return ZonesListing(settingsFile); }});
+    if (!answer)
+        return std::nullopt;
+    std::fputs(answer->out.c_str(), stdout);
+    std::fputs(answer->err.c_str(), stderr);
+    return answer->status;
 }
 
 } // namespace zorvane

@@ -1,20 +1,18 @@
 #pragma once
-// The program's options: --help (or -h) prints what it is and which
-// settings file it uses, without a display; --settings FILE runs a clock on
-// that settings file.
+// The command line of the Qt entry: --help, --version and --zones answer in
+// the terminal without a display; a line the program does not take is
+// refused; --settings FILE names the clock's settings file.
 #include <optional>
-#include <string>
-#include <string_view>
+
+#include "options.h"
 
 namespace zorvane {
 
-bool AsksForHelp(int argc, const char* const* argv);
+// The arguments after the program's name, against the program's options.
+CommandLine ReadCommandLine(int argc, const char* const* argv);
 
-// The file of --settings FILE (or --settings=FILE); nothing when the option
-// is not given, an empty text when its file is missing.
-std::optional<std::string> SettingsOption(int argc, const char* const* argv);
-
-// Prints the help text with this run's settings file; the exit status.
-int PrintHelp(const std::optional<std::string>& settingsFile);
+// Prints what the command line asks for and gives the exit status when the
+// run ends here; nothing when the clock is to start.
+std::optional<int> AnswerInTerminal(const CommandLine& line);
 
 } // namespace zorvane

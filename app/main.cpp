@@ -4,14 +4,15 @@
 #include <utility>
 
 #include "command_line.h"
+#include "display_check.h"
 #include "error_box.h"
 #include "executable_path.h"
 #include "form1_widget.h"
 #include "messages.h"
 #include "no_bus_launch.h"
 #include "settings_claim.h"
+#include "options.h"
 #include "termination.h"
-#include "zones_command.h"
 #include "zorvane_application.h"
 
 namespace {
@@ -34,21 +35,20 @@ void QuietToolkit()
 
 int main(int argc, char* argv[])
 {
-    const std::optional<std::string> settingsFile = zorvane::SettingsOption(argc, argv);
-    if (settingsFile && settingsFile->empty()) {
-        std::fprintf(stderr, "%s\n", std::string(zorvane::messages::kSettingsNeedsFile).c_str());
-        return 2;
-    }
-    if (zorvane::AsksForHelp(argc, argv))
-        return zorvane::PrintHelp(settingsFile); // in a terminal, no display needed
-    if (zorvane::AsksForZones(argc, argv))
-        return zorvane::PrintZones(settingsFile);
+    const zorvane::CommandLine line = zorvane::ReadCommandLine(argc, argv);
+    if (const std::optional<int> status = zorvane::AnswerInTerminal(line))
+        return *status; // in a terminal, no display needed
+    const std::optional<std::string> settingsFile = line.Value("settings");
     QuietToolkit();
     // Windows on Wayland cannot place themselves or stay on top: use the
     // X server of the session when there is one.
     if (qEnvironmentVariableIsSet("WAYLAND_DISPLAY") && qEnvironmentVariableIsSet("DISPLAY") &&
         !qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "xcb");
+    if (const std::optional<std::string> missing = zorvane::MissingDisplay()) {
+        std::fputs(missing->c_str(), stderr);
+        return zorvane::kExitFailure;
+    }
 
     zorvane::NoBusLaunch noBusLaunch;
     zorvane::ZorvaneApplication app(argc, argv);

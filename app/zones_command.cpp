@@ -1,8 +1,6 @@
 #include "zones_command.h"
 
 #include <chrono>
-#include <cstdio>
-#include <string_view>
 
 #include "executable_path.h"
 #include "messages.h"
@@ -12,26 +10,15 @@
 
 namespace zorvane {
 
-bool AsksForZones(int argc, const char* const* argv)
-{
-    for (int i = 1; i < argc; ++i)
-        if (std::string_view(argv[i]) == "--zones")
-            return true;
-    return false;
-}
-
-int PrintZones(const std::optional<std::string>& settingsFile)
+EarlyExit ZonesListing(const std::optional<std::string>& settingsFile)
 {
     const std::optional<SettingsPaths> paths = SystemSettingsPaths(settingsFile);
-    if (!paths) {
-        std::fprintf(stderr, "%s.\n", std::string(messages::kOwnFileNotFound).c_str());
-        return 1;
-    }
+    if (!paths)
+        return {kExitFailure, "", std::string(messages::kOwnFileNotFound) + ".\n"};
     const SettingsFile file(paths->read); // read only: the listing writes nothing
     const auto now = std::chrono::duration_cast<std::chrono::seconds>(
         std::chrono::system_clock::now().time_since_epoch());
-    std::fputs(ZoneListing(file, paths->read, *SystemZoneRules(), now.count()).c_str(), stdout);
-    return 0;
+    return {kExitSuccess, ZoneListing(file, paths->read, *SystemZoneRules(), now.count()), ""};
 }
 
 } // namespace zorvane

@@ -1,15 +1,14 @@
 #pragma once
 // "zorvane --zones": the zone table of this run's settings file as the clock
-// reads it, printed without a display.
+// reads it, listed without a display.
 #include <optional>
 #include <string>
 
+#include "options.h"
+
 namespace zorvane {
 
-bool AsksForZones(int argc, const char* const* argv);
-
-// Prints the listing of this run's settings file (--settings FILE, else
-// the usual one); the exit status.
-int PrintZones(const std::optional<std::string>& settingsFile);
+// The listing of the file --settings names, else of the usual one.
+EarlyExit ZonesListing(const std::optional<std::string>& settingsFile);
 
 } // namespace zorvane

@@ -5,6 +5,8 @@
 #   bench/run.sh [--long] [--json] [--seconds N] [--warmup N] [--rules]
 # --rules gives each of the 450 entries a time-zone rule (Asia/Kolkata, the
 # entries' own +5:30), so the run measures the clock following a rule.
+# A run with none of --long, --json and --rules writes its table to
+# bench/README.md.
 # Each run is measured after a warm-up of 65 s: a digit label keeps an image
 # of each text it has shown, so a clock's first minute also makes its 60
 # images, and what a clock costs is what it costs after that, all day.
@@ -13,7 +15,7 @@ ensure_packages "${BUILD_PACKAGES[@]}" xvfb xauth openbox x11-apps libx11-dev li
   libbenchmark-dev python3 valgrind
 build >/dev/null
 
-SECONDS_EACH=60; WARMUP=65; LONG=0; JSON=0; RULES=0
+SECONDS_EACH=60; WARMUP=65; LONG=0; JSON=0; RULES=0; STARTED="$(date +%s)"
 while [ $# -gt 0 ]; do
   case "$1" in
     --long) LONG=1; SECONDS_EACH=600 ;;
@@ -86,59 +88,10 @@ if [ "$LONG" = 0 ]; then
   count empty "$BUILD/bench/bench_empty_window"
 fi
 
-python3 - "$work" "$JSON" "$LONG" "$SECONDS_EACH" "$WARMUP" <<'PY'
-import json, statistics, sys
-work, as_json, long_mode, seconds, warmup = sys.argv[1], sys.argv[2] == "1", sys.argv[3] == "1", sys.argv[4], sys.argv[5]
-def load(path):
-    return [json.loads(l) for l in open(path) if l.strip()]
-rows = {}
-for name in ("zorvane", "xclock", "empty"):
-    starts, runs = load(f"{work}/{name}.start"), load(f"{work}/{name}.run")
-    pages = load(f"{work}/{name}.pages")[0]
-    mean = lambda k: statistics.mean(r[k] for r in runs)
-    rows[name] = {
-        "mapped_ms": statistics.median(s["mapped_ms"] for s in starts),
-        "first_paint_ms": statistics.median(s["first_paint_ms"] for s in starts),
-        "rss_mb": mean("rss_kib") / 1024, "pss_mb": mean("pss_kib") / 1024,
-        "cpu_ms_per_min": mean("cpu_ms_per_min"), "server_cpu_ms_per_min": mean("server_cpu_ms_per_min"),
-        "total_cpu_ms_per_min": mean("cpu_ms_per_min") + mean("server_cpu_ms_per_min"),
-        "wakeups_per_s": mean("wakeups_per_s"),
-        "threads": max(r["threads"] for r in runs),
-        "phase_median_ms": mean("phase_median_ms"), "phase_p99_ms": mean("phase_p99_ms"),
-        "phase_max_ms": max(r["phase_max_ms"] for r in runs),
-        "silent_s": sum(r["seconds_without_repaint"] for r in runs),
-        "doubled_s": sum(r["seconds_with_two_or_more"] for r in runs),
-        "pixels_per_s": mean("pixels_per_s"),
-        "instructions_per_s": pages["instructions_per_s"], "code_pages": pages["code_pages"],
-    }
-for other in ("xclock", "empty"):
-    rows[f"zorvane/{other}"] = {k: (rows["zorvane"][k] / rows[other][k] if rows[other][k] else float("nan"))
-                                for k in rows["zorvane"]}
-# The physical floor of a clock that shows seconds: one wake-up and one
-# repaint of the seconds' two digits (about 30 x 31 pixels) a second.
-limit = {k: float("nan") for k in rows["zorvane"]}
-limit.update({"wakeups_per_s": 1.0, "pixels_per_s": 30 * 31.0, "silent_s": 0, "doubled_s": 0})
-if as_json:
-    rows["limit"] = limit
-    nan_free = {n: {k: (None if isinstance(v, float) and v != v else v) for k, v in r.items()} for n, r in rows.items()}
-    print(json.dumps({"seconds": int(seconds), "rows": nan_free}, indent=2))
-    sys.exit()
-cols = [("mapped_ms", "mapped ms"), ("first_paint_ms", "1st paint ms"), ("rss_mb", "RSS MB"),
-        ("pss_mb", "PSS MB"), ("cpu_ms_per_min", "CPU ms/min"), ("server_cpu_ms_per_min", "X CPU ms/min"),
-        ("total_cpu_ms_per_min", "sum ms/min"), ("wakeups_per_s", "wake-ups/s"),
-        ("threads", "threads"), ("phase_median_ms", "phase med"), ("phase_p99_ms", "phase p99"),
-        ("phase_max_ms", "phase max"), ("silent_s", "0-repaint s"), ("doubled_s", "2+-repaint s"),
-        ("pixels_per_s", "pixels/s"), ("instructions_per_s", "instr/s"), ("code_pages", "code pages")]
-if long_mode:
-    cols = [c for c in cols if c[0].startswith("phase") or c[0] in ("silent_s", "doubled_s")]
-print(f"{seconds} s per run after {warmup} s of warm-up, 2 runs each, start-up median of 5")
-print("| program | " + " | ".join(c[1] for c in cols) + " |")
-print("|---|" + "---|" * len(cols))
-rows["limit"] = limit
-for name, r in rows.items():
-    def fmt(v):
-        if isinstance(v, float) and v != v:
-            return "–"
-        return f"{v:.2f}" if "/" in name else (f"{v:.1f}" if isinstance(v, float) else str(v))
-    print(f"| {name} | " + " | ".join(fmt(r[c[0]]) for c in cols) + " |")
-PY
+# The table on the terminal (or JSON); a full run also writes it, with the
+# method, to bench/README.md.
+report=(--work "$work" --seconds "$SECONDS_EACH" --warmup "$WARMUP" --started "$STARTED")
+if [ "$JSON" = 1 ]; then report+=(--json); fi
+if [ "$LONG" = 1 ]; then report+=(--long); fi
+if [ "$JSON" = 0 ] && [ "$LONG" = 0 ] && [ "$RULES" = 0 ]; then report+=(--readme "$(dirname "$0")/README.md"); fi
+python3 "$(dirname "$0")/report.py" "${report[@]}"

@@ -1,6 +1,7 @@
 #pragma once
 // Every text the program shows the user, the German messages included, in
 // one place (UTF-8). Each toolkit's view takes them from here.
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -33,23 +34,73 @@ inline std::string CannotWrite(std::string_view path)
 inline constexpr std::string_view kOwnFileNotFound =
     "Zorvane cannot find its own file (/proc/self/exe), so it cannot find its settings file";
 
-// "zorvane --help": what the program is and which settings file it uses.
-inline std::string HelpText(std::string_view settingsFile, std::string_view readFirst)
+// The command line's texts, as GNU programs word them. They are built by
+// appending: GCC 12 warns falsely (-Wrestrict) when a literal is put
+// before a new string.
+inline constexpr std::string_view kProgramName = "zorvane";
+inline constexpr std::string_view kUsage = "Usage: zorvane [OPTION]...\n";
+inline constexpr std::string_view kTryHelp = "Try 'zorvane --help' for more information.\n";
+
+// The parts in order, as one text.
+inline std::string Joined(std::initializer_list<std::string_view> parts)
 {
-    std::string text = "Usage: zorvane [--help] [--settings FILE] [--zones]\n"
-                       "A desktop clock showing the time of one chosen zone. Right-click the clock for its menu.\n"
-                       "\n"
-                       "  --settings FILE  keep this clock's settings in FILE (made at its first save), so that\n"
-                       "                   several clocks each keep their own\n"
-                       "  --zones          list the zone table as the clock reads it: each entry's fixed offset,\n"
-                       "                   its time-zone rule, the offset in force now and the next change\n"
-                       "\n"
-                       "Settings file: " + std::string(settingsFile) + "\n";
+    std::string text;
+    for (const std::string_view part : parts)
+        text.append(part);
+    return text;
+}
+
+// "zorvane --version": the name and the version.
+inline std::string VersionText(std::string_view version) { return Joined({kTitle, " ", version, "\n"}); }
+
+// A refused command line: "zorvane: unrecognized option '--bogus'", the
+// usage and where to read more.
+inline std::string UsageErrorText(std::string_view error)
+{
+    return Joined({kProgramName, ": ", error, "\n", kUsage, kTryHelp});
+}
+
+inline std::string UnrecognizedOption(std::string_view option) { return Joined({"unrecognized option '", option, "'"}); }
+inline std::string InvalidOption(char letter)
+{
+    return Joined({"invalid option -- '", std::string_view(&letter, 1), "'"});
+}
+inline std::string AmbiguousOption(std::string_view option, std::string_view possibilities)
+{
+    return Joined({"option '", option, "' is ambiguous; possibilities:", possibilities});
+}
+inline std::string NeedsArgument(std::string_view option) { return Joined({"option '", option, "' requires an argument"}); }
+inline std::string NeedsArgument(char letter)
+{
+    return Joined({"option requires an argument -- '", std::string_view(&letter, 1), "'"});
+}
+inline std::string TakesNoArgument(std::string_view option)
+{
+    return Joined({"option '", option, "' doesn't allow an argument"});
+}
+inline std::string ExtraOperand(std::string_view operand) { return Joined({"extra operand '", operand, "'"}); }
+
+// No display to open (over ssh, DISPLAY unset or wrong): one line.
+inline std::string NoDisplayText(std::string_view display)
+{
+    if (display.empty())
+        return Joined({kProgramName, ": cannot open display: DISPLAY is not set\n"});
+    return Joined({kProgramName, ": cannot open display '", display, "'\n"});
+}
+
+// "zorvane --help": what the program is, its options and which settings
+// file it uses.
+inline std::string HelpText(std::string_view optionsTable, std::string_view settingsFile, std::string_view readFirst)
+{
+    std::string text = Joined({kUsage,
+                               "A desktop clock showing the time of one chosen zone. Right-click the clock for its "
+                               "menu.\n\n",
+                               optionsTable, "\nSettings file: ", settingsFile, "\n"});
     if (readFirst != settingsFile)
-        text += "  (not there yet: the first start reads " + std::string(readFirst) +
-                ", and the first save creates it from that)\n";
-    text += "A clock started on a file another running clock keeps takes a file of its own beside it\n"
-            "(NAME-2.INI, NAME-3.INI, ...), made from that file.\n";
+        text.append(Joined({"  (not there yet: the first start reads ", readFirst,
+                            ", and the first save creates it from that)\n"}));
+    text.append("A clock started on a file another running clock keeps takes a file of its own beside it\n"
+                "(NAME-2.INI, NAME-3.INI, ...), made from that file.\n");
     return text;
 }
 
@@ -68,9 +119,6 @@ inline std::string OwnFileNotice(std::string_view settingsFile, std::string_view
     return "Settings file: " + std::string(settingsFile) + " (" + std::string(inUse) +
            " is kept by another running clock)\n";
 }
-
-// "zorvane --settings" without its file.
-inline constexpr std::string_view kSettingsNeedsFile = "zorvane: option '--settings' needs a file name";
 
 // The error box's text: a full stop is added when the message ends in a
 // character above the full stop (so "...(450)" stays as it is).

@@ -1,5 +1,7 @@
 #include "file_store.h"
 
+#include "folder_of.h"
+
 #include <cerrno>
 #include <filesystem>
 #include <fcntl.h>
@@ -80,12 +82,6 @@ bool Replaceable(const fs::path& target, const struct stat& st)
     return S_ISREG(st.st_mode) && (st.st_mode & 0222) != 0 && ::access(target.c_str(), W_OK) == 0;
 }
 
-fs::path FolderOf(const fs::path& target)
-{
-    const fs::path folder = target.parent_path();
-    return folder.empty() ? fs::path(".") : folder;
-}
-
 } // namespace
 
 std::optional<std::string> ReadWholeFile(const std::string& path)
@@ -120,7 +116,7 @@ std::optional<std::string> ReadWholeFile(const std::string& path)
 bool ReplaceFileContents(const std::string& path, std::string_view bytes)
 {
     const fs::path target = ResolveLinks(path);
-    const fs::path folder = FolderOf(target);
+    const fs::path folder = FolderOf(target.native());
     struct stat old {};
     const bool exists = ::stat(target.c_str(), &old) == 0;
     if (exists && !Replaceable(target, old))
@@ -162,7 +158,7 @@ bool CanKeepSettingsAt(const std::string& path)
     if (errno != ENOENT)
         return false;
     struct stat folder {};
-    const fs::path parent = FolderOf(target);
+    const fs::path parent = FolderOf(target.native());
     return ::stat(parent.c_str(), &folder) == 0 && S_ISDIR(folder.st_mode) &&
            ::access(parent.c_str(), W_OK | X_OK) == 0;
 }

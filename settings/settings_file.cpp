@@ -1,25 +1,12 @@
 #include "settings_file.h"
 
 #include "file_store.h"
+#include "folder_of.h"
 #include "profile_values.h"
 #include "messages.h"
 #include "settings_source.h"
 
 namespace zorvane {
-
-namespace {
-
-// The folder the file goes in; a close creates it when it is missing (a
-// per-user folder on a first run).
-std::string FolderOf(const std::string& path)
-{
-    const std::size_t slash = path.find_last_of("/\\");
-    if (slash == std::string::npos)
-        return ".";
-    return slash == 0 ? path.substr(0, 1) : path.substr(0, slash);
-}
-
-} // namespace
 
 SettingsWriteError::SettingsWriteError(const std::string& path)
     : std::runtime_error(messages::CannotWrite(path))

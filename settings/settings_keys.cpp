@@ -1,5 +1,7 @@
 #include "settings_keys.h"
 
+#include "settings_paths.h"
+
 namespace zorvane {
 
 std::int32_t StoredNumber(const SavedSettings& v, Setting id)
@@ -53,6 +55,12 @@ void WriteSettings(ProfileWriter& file, const SavedSettings& values)
         else
             file.WriteInteger(d.section, d.key, n);
     }
+}
+
+SettingsPaths BesideExecutable(std::string_view executablePath)
+{
+    std::string path = MakeIniPath(executablePath);
+    return {path, path};
 }
 
 std::string MakeIniPath(std::string_view executablePath)

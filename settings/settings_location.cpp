@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "folder_of.h"
 #include "settings_keys.h"
 
 namespace zorvane {
@@ -9,12 +10,6 @@ namespace zorvane {
 namespace {
 
 constexpr std::string_view kConfigFolder = "zorvane";
-
-std::string_view FolderOf(std::string_view path)
-{
-    const std::size_t slash = path.find_last_of('/');
-    return slash == std::string_view::npos ? std::string_view(".") : path.substr(0, slash == 0 ? 1 : slash);
-}
 
 std::string_view FileNameOf(std::string_view path)
 {
@@ -34,7 +29,7 @@ std::optional<std::string> Absolute(std::optional<std::string> path)
 
 std::string InstalledDataFolder(std::string_view executablePath)
 {
-    return std::string(FolderOf(executablePath)) + "/../share/zorvane";
+    return FolderOf(executablePath) + "/../share/zorvane";
 }
 
 std::string StarterTablePath(std::string_view executablePath)

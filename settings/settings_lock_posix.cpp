@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include "file_store.h"
+#include "folder_of.h"
 
 namespace zorvane {
 
@@ -23,14 +24,6 @@ public:
 private:
     int fd_;
 };
-
-std::string FolderOf(const std::string& path)
-{
-    const std::size_t slash = path.find_last_of('/');
-    if (slash == std::string::npos)
-        return ".";
-    return slash == 0 ? "/" : path.substr(0, slash);
-}
 
 int OpenLockFile(const std::string& path)
 {

@@ -1,10 +1,9 @@
 #pragma once
 // Where start-up reads the settings and where the close writes them. Both
 // are the same file unless that file cannot be written.
+// Paths only: a view that includes it gets no part of the settings file.
 #include <string>
 #include <string_view>
-
-#include "settings_keys.h"
 
 namespace zorvane {
 
@@ -14,10 +13,6 @@ struct SettingsPaths {
 };
 
 // The portable place: the file beside the executable, read and written.
-inline SettingsPaths BesideExecutable(std::string_view executablePath)
-{
-    std::string path = MakeIniPath(executablePath);
-    return {path, path};
-}
+SettingsPaths BesideExecutable(std::string_view executablePath);
 
 } // namespace zorvane

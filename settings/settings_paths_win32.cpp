@@ -3,6 +3,7 @@
 #include <windows.h>
 #include <shlobj.h>
 
+#include "folder_of.h"
 #include "utf16_win32.h"
 
 namespace zorvane {
@@ -16,19 +17,15 @@ constexpr wchar_t kUserFile[] = L"\\zorvane.INI";
 // settings file needs.
 bool FolderTakesFiles(const std::wstring& folder)
 {
-    const std::wstring probe = folder + L"\\.zorvane-" + std::to_wstring(GetCurrentProcessId()) + L".probe";
+    const bool root = !folder.empty() && (folder.back() == L'\\' || folder.back() == L'/'); // a drive's root
+    const std::wstring probe = folder + (root ? L"" : L"\\") + L".zorvane-" + std::to_wstring(GetCurrentProcessId()) +
+                               L".probe";
     const HANDLE h = CreateFileW(probe.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
                                  FILE_ATTRIBUTE_TEMPORARY | FILE_FLAG_DELETE_ON_CLOSE, nullptr);
     if (h == INVALID_HANDLE_VALUE)
         return false;
     CloseHandle(h);
     return true;
-}
-
-std::wstring FolderOf(const std::wstring& path)
-{
-    const std::size_t slash = path.find_last_of(L"\\/");
-    return slash == std::wstring::npos ? std::wstring(L".") : path.substr(0, slash);
 }
 
 } // namespace

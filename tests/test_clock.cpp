@@ -234,6 +234,9 @@ INSTANTIATE_TEST_SUITE_P(Zones, FaceOf,
                                            FaceRow{"-12 00", -12, 0, 11, 5, "23:", "05:"},
                                            FaceRow{"+14 00", 14, 0, 23, 0, "13:", "00:"},
                                            FaceRow{"+00 00", 0, 0, 23, 59, "23:", "59:"},
+                                           // Each carry: the hour past 23, and a minute of exactly 60.
+                                           FaceRow{"+02 00 past midnight", 2, 0, 22, 45, "00:", "45:"},
+                                           FaceRow{"+05 50 minute of 60", 5, 50, 22, 30, "04:", "00:"},
                                            FaceRow{"+30 corrected once", 30, 0, 20, 0, "26:", "00:"},
                                            FaceRow{"-50 corrected once", -50, 0, 0, 0, "-26:", "00:"}),
                          RowName{});

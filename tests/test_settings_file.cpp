@@ -138,7 +138,9 @@ TEST_P(KindConversion, ReadsAndWritesBack)
 {
     const KindRow& row = GetParam();
     const SettingDescription& d = Describe(row.id);
-    ASSERT_TRUE(WriteBytes(Path("k.INI"), "[" + std::string(d.section) + "]\n" + std::string(d.key) + "=" + row.stored + "\n"));
+    std::string ini = "[";
+    ini.append(d.section).append("]\n").append(d.key).append("=").append(row.stored).append("\n");
+    ASSERT_TRUE(WriteBytes(Path("k.INI"), ini));
     SettingsFile file(Path("k.INI"));
     const SavedSettings values = ReadSettings(file, [](const ProfileReader&) {});
     for (const SettingDescription& other : kSettingDescriptions) {
@@ -330,6 +332,15 @@ struct IniPathRow {
 
 class IniPath : public ::testing::TestWithParam<IniPathRow> {};
 
+// "/ddd...": a folder of 120 characters. Built by appending, as GCC 12
+// warns falsely (-Wrestrict) when a literal is put before a new string.
+std::string LongFolder()
+{
+    std::string folder = "/";
+    folder.append(120, 'd');
+    return folder;
+}
+
 TEST_P(IniPath, OfExecutable)
 {
     EXPECT_EQ(MakeIniPath(GetParam().exe), GetParam().ini);
@@ -342,7 +353,7 @@ INSTANTIATE_TEST_SUITE_P(
         {"extension", "C:\\Tools\\Clock.exe", "C:\\Tools\\Clock.INI"},
         {"last dot", "/a/b.c.exe", "/a/b.c.INI"},
         {"dot in folder only", "/a.b/clock", "/a.b/clock.INI"},
-        {"long path kept whole", "/" + std::string(120, 'd') + "/clock.exe", "/" + std::string(120, 'd') + "/clock.INI"},
+        {"long path kept whole", LongFolder() + "/clock.exe", LongFolder() + "/clock.INI"},
     }),
     RowName{});
 

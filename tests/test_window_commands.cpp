@@ -1,6 +1,7 @@
 // Using the clock: the zone picker, the window commands and the save at close.
 #include <gtest/gtest.h>
 
+#include "profile_text.h"
 #include "support/form1_logic_fixture.h"
 
 using namespace zorvane;
@@ -172,9 +173,11 @@ TEST(WindowCommands, BackgroundColorsPanelAndDigitsInOrder)
     fx.view.colorAnswers.push_back({0x1E140A});
     f.Run(MenuItem::Background1);
     EXPECT_EQ(fx.view.colorsOffered, std::vector<std::int32_t>{0x123456});
-    const std::vector<std::string> order{"color Panel1", "color lblHour", "color lblMin", "color lblSec"};
+    const std::vector<std::string> order{"color Panel1", "color lblHour", "color lblMin", "color lblSec",
+                                         "color lblQTH"};
     EXPECT_EQ(fx.view.log, order);
     EXPECT_EQ(fx.view.colors[Control::Panel1], 0x1E140A);
+    EXPECT_EQ(fx.view.colors[Control::lblQTH], 0x1E140A) << "the location takes its panel's color";
     EXPECT_EQ(fx.view.textColors[Control::lblHour], 0x654321) << "no text changes";
 }
 

@@ -43,9 +43,9 @@ TEST(WindowStartup, StepsInTheirOrder)
             steps.push_back(call);
     const std::vector<std::string> expected{
         "client 200x70", "place",          "recreate frameless", "color Panel1",
-        "color lblHour",  "color lblMin",   "color lblSec",       "text color lblHour",
-        "text color lblMin", "text color lblSec", "text color lblQTH", "bevels",
-        "recreate titled"};
+        "color lblHour",  "color lblMin",   "color lblSec",       "color lblQTH",
+        "text color lblHour", "text color lblMin", "text color lblSec", "text color lblQTH",
+        "bevels",         "recreate titled"};
     EXPECT_EQ(steps, expected);
     EXPECT_EQ(fx.view.log.back(), "text lblSec 56");
 }

@@ -1,7 +1,11 @@
 // The one-second tick: what it tells the face, and when it recomputes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <stdexcept>
+
 #include "support/form1_logic_fixture.h"
+#include "second_aim.h"
 #include "tick_schedule.h"
 
 using namespace zorvane;
@@ -94,9 +98,7 @@ TEST_P(TickSchedule, LandsJustAfterTheNextSecond)
     EXPECT_EQ(MillisecondsToNextTick(At(1, 2, 3, GetParam().ms)), GetParam().delay);
 }
 
-INSTANTIATE_TEST_SUITE_P(Delays, TickSchedule,
-                         ::testing::Values(Delay{kTickLagMs, 1000}, Delay{0, 1000 + kTickLagMs},
-                                           Delay{300, 700 + kTickLagMs}, Delay{999, 1 + kTickLagMs}));
+INSTANTIATE_TEST_SUITE_P(Delays, TickSchedule, ::testing::Values(Delay{0, 1000}, Delay{300, 700}, Delay{999, 1}));
 
 // A shot that comes before its second waits for it; a late one, or one
 // after the system time was changed, ticks at once.
@@ -123,30 +125,95 @@ INSTANTIATE_TEST_SUITE_P(
                       Shot{"clock_set_back_an_hour", At(1, 2, 3, 437), At(0, 2, 3, 999), false}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// An hour of ticks, each timed as the timer times it and landing up to
-// 15 ms late, across midnight: every second is shown exactly once, in order.
-TEST(WindowTick, AnHourOfTicksShowsEverySecondOnceInOrder)
+// The milliseconds of the day as a time.
+UtcTime AtMs(long ms)
 {
+    const long day = ms % (kSecondsPerDay * 1000L);
+    return At(static_cast<int>(day / 3600000), static_cast<int>(day / 60000 % 60), static_cast<int>(day / 1000 % 60),
+              static_cast<int>(day % 1000));
+}
+
+// The clock on a timer aimed by SecondAim: each shot lands when the clock
+// reads the time the test gives, and the aim it asks for is kept.
+struct AimedClock {
     Form1Fixture fx;
-    fx.WriteIni("[Timezone]\nArea=0\n[TimeZoneTable]\nTotal=1\n0=+05 50 India\n");
-    fx.now = At(23, 30, 0, 437);
-    fx.Open();
-    std::minstd_rand jitter(42);
-    long ms = ((23 * 60 + 30) * 60) * 1000L + 437;
-    int expectedSecond = 0;
-    for (int tick = 0; tick < 3600; ++tick) {
-        ms += MillisecondsToNextTick(fx.now) + static_cast<int>(jitter() % 16);
-        const long dayMs = ms % (24 * 3600 * 1000L);
-        fx.view.ClearLog();
-        fx.TickAt(At(static_cast<int>(dayMs / 3600000), static_cast<int>(dayMs / 60000 % 60),
-                     static_cast<int>(dayMs / 1000 % 60), static_cast<int>(dayMs % 1000)));
-        expectedSecond = (expectedSecond + 1) % 60;
-        ASSERT_FALSE(fx.view.log.empty()) << "tick " << tick << " showed no second";
-        const std::string second = (expectedSecond < 10 ? "0" : "") + std::to_string(expectedSecond);
-        ASSERT_EQ(fx.view.log.front(), "text lblSec " + second) << "tick " << tick;
-        ASSERT_LT(fx.now.wMilliseconds, kTickLagMs + 16) << "tick " << tick << " drifted";
+    int armed = -1; // the delay of the shot aimed last
+    int ticks = 0;
+    SecondAim aim{[this](int ms) { armed = ms; }, [this] { ++ticks, fx.form().Timer1Timer(); }};
+
+    explicit AimedClock(const UtcTime& start)
+    {
+        fx.WriteIni("[Timezone]\nArea=0\n[TimeZoneTable]\nTotal=1\n0=+05 50 India\n");
+        fx.now = start;
+        fx.Open();
+        aim.Start(fx.now);
     }
-    EXPECT_EQ(fx.view.Face(), "06:00:00"); // 00:30 UTC the next day, +5:30
+    // A shot at `t`: the seconds it told the face.
+    std::vector<std::string> ShotAt(const UtcTime& t)
+    {
+        fx.now = t;
+        fx.view.ClearLog();
+        aim.Shot(t);
+        std::vector<std::string> seconds;
+        for (const std::string& told : fx.view.log)
+            if (told.starts_with("text lblSec "))
+                seconds.push_back(told.substr(12));
+        return seconds;
+    }
+};
+
+// One reading decides and aims: a shot a millisecond before its second
+// waits that millisecond, so that second still shows.
+TEST(WindowTick, ShotOneMillisecondEarlyWaitsForItsSecond)
+{
+    AimedClock c(At(12, 0, 0, 250));
+    EXPECT_EQ(c.armed, 750);
+    EXPECT_EQ(c.ShotAt(At(12, 0, 0, 999)), std::vector<std::string>{});
+    EXPECT_EQ(c.armed, 1) << "aimed from the reading that found it early";
+    EXPECT_EQ(c.ShotAt(At(12, 0, 1, 0)), std::vector<std::string>{"01"});
+    EXPECT_EQ(c.armed, 1000);
+}
+
+// The next shot is aimed before the tick, so a tick that fails leaves the
+// timer running.
+TEST(WindowTick, FailedTickLeavesTheTimerAimed)
+{
+    int armed = -1;
+    SecondAim aim([&](int ms) { armed = ms; }, [] { throw std::runtime_error("tick"); });
+    aim.Start(At(1, 2, 3, 400));
+    armed = -1;
+    EXPECT_THROW(aim.Shot(At(1, 2, 4, 10)), std::runtime_error);
+    EXPECT_EQ(armed, 990);
+}
+
+// Shots early (the system clock slewed against the timer's), a
+// millisecond early, exact, and late by up to most of a second, across
+// midnight: every second is shown exactly once, in order.
+TEST(WindowTick, AimedShotsShowEverySecondOnceInOrder)
+{
+    const long startMs = (23 * 3600 + 59 * 60 + 30) * 1000L + 437;
+    AimedClock c(AtMs(startMs));
+    const int landings[] = {0, -1, 15, -40, 0, 800, -1, 1, -250, 999, 3};
+    long ms = startMs;
+    std::vector<std::string> shown;
+    int second = SecondOfDay(c.fx.now);
+    std::vector<std::string> expected;
+    for (int shot = 0; shot < 600; ++shot) {
+        ms += std::max(1, c.armed + landings[shot % std::size(landings)]);
+        for (const std::string& s : c.ShotAt(AtMs(ms)))
+            shown.push_back(s);
+        while (second != SecondOfDay(c.fx.now)) {
+            second = (second + 1) % kSecondsPerDay;
+            expected.push_back(PadTwo(std::to_string(second % 60)));
+        }
+    }
+    ASSERT_GT(expected.size(), 300u);
+    EXPECT_EQ(shown, expected);
+    EXPECT_EQ(c.ticks, static_cast<int>(expected.size())) << "a tick for every second, none for the same one";
+    const UtcTime end = AtMs(ms);
+    const int local = (end.wHour * 60 + end.wMinute + 5 * 60 + 30) % (24 * 60);
+    EXPECT_EQ(c.fx.view.Face(), PadTwo(std::to_string(local / 60)) + ":" + PadTwo(std::to_string(local % 60)) + ":" +
+                                    PadTwo(std::to_string(end.wSecond)));
 }
 
 } // namespace

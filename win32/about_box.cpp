@@ -85,7 +85,7 @@ void Initialize(HWND dialog, AboutBox& box)
     Place(dialog, IDC_IMAGE1, scale.Rect(kImage1, panel));
 
     SendDlgItemMessageW(dialog, IDC_PROGRAMICON, STM_SETICON,
-                        reinterpret_cast<WPARAM>(LoadIconW(box.instance, MAKEINTRESOURCEW(IDI_MAINICON))), 0);
+                        reinterpret_cast<WPARAM>(LoadIconW(box.instance, kMainIcon)), 0);
     box.nameFont = scale.Font(kProgramNameFont);
     SendDlgItemMessageW(dialog, IDC_PROGRAMNAME, WM_SETFONT, reinterpret_cast<WPARAM>(box.nameFont), FALSE);
     SetDlgItemTextW(dialog, IDC_PROGRAMNAME, Widen(messages::kTitle).c_str());

@@ -68,20 +68,17 @@ void ClockPanel::Create(HWND parent)
     panel_ = CreateWindowExW(WS_EX_CLIENTEDGE, kClass, L"", WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN | WS_CLIPSIBLINGS,
                              r.left, r.top, r.right - r.left, r.bottom - r.top, parent,
                              reinterpret_cast<HMENU>(static_cast<INT_PTR>(kIdPanel1)), instance_, this);
-    static constexpr std::array<const wchar_t*, 4> kDesignTexts{L"20:", L"20:", L"20", L""};
     for (std::size_t i = 0; i < kLabels.size(); ++i) {
         const RECT p = scale_.Rect(kLabelPlaces[i]);
         // Every label takes the mouse itself (SS_NOTIFY), so a double-click
         // on the location does not fall through to the panel; a digit's
         // reaches the panel as STN_DBLCLK.
-        labels_[i].hwnd = CreateWindowExW(0, L"STATIC", kDesignTexts[i], WS_CHILD | WS_VISIBLE | SS_CENTER | SS_NOTIFY,
+        labels_[i].hwnd = CreateWindowExW(0, L"STATIC", L"", WS_CHILD | WS_VISIBLE | SS_CENTER | SS_NOTIFY,
                                           p.left, p.top, p.right - p.left, p.bottom - p.top, panel_,
                                           reinterpret_cast<HMENU>(static_cast<INT_PTR>(kLabelIds[i])), instance_, nullptr);
         const bool digit = kLabels[i] != Control::lblQTH;
         SendMessageW(labels_[i].hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(digit ? digitFont_ : windowFont_), FALSE);
         labels_[i].color = color_;
-        if (digit)
-            AutoSize(kLabels[i]);
     }
     DockLocation();
 }
@@ -111,7 +108,6 @@ void ClockPanel::SetColor(Control control, std::int32_t color)
     if (control == Control::Panel1) {
         color_ = color;
         InvalidateRect(panel_, nullptr, TRUE);
-        InvalidateRect(LabelOf(Control::lblQTH).hwnd, nullptr, TRUE); // it takes the panel's color
     } else if (IndexOf(control) >= 0) {
         LabelOf(control).color = color;
         InvalidateRect(LabelOf(control).hwnd, nullptr, TRUE);
@@ -205,7 +201,7 @@ LRESULT ClockPanel::LabelColors(HDC dc, HWND label)
     for (std::size_t i = 0; i < labels_.size(); ++i) {
         if (labels_[i].hwnd != label)
             continue;
-        const COLORREF back = ColorToRGB(kLabels[i] == Control::lblQTH ? color_ : labels_[i].color);
+        const COLORREF back = ColorToRGB(labels_[i].color);
         ::SetTextColor(dc, ColorToRGB(labels_[i].textColor));
         SetBkColor(dc, back);
         return reinterpret_cast<LRESULT>(Brush(back));

@@ -1,15 +1,16 @@
 #pragma once
-// The windows' design at 96 pixels per inch: places, sizes, fonts and
-// colors of the controls. The design is scaled to the screen's resolution
-// as the windows are built (DesignScale); the sizes the program sets at run
-// time come from window_sizes.h and are not scaled.
+// The windows' design at 96 pixels per inch: the main window's places and
+// sizes (form1_design.h, shared with every view), the fonts and colors of
+// the controls, and the About window. The design is scaled to the screen's
+// resolution as the windows are built (DesignScale); the sizes the program
+// sets at run time come from window_sizes.h and are not scaled.
 #include <windows.h>
+
+#include "form1_design.h"
 
 namespace zorvane::win32 {
 
-struct DesignRect {
-    int left, top, width, height;
-};
+using namespace zorvane::design;
 
 struct FontDesign {
     const wchar_t* face;
@@ -19,16 +20,7 @@ struct FontDesign {
     bool underline;
 };
 
-// The main window.
-inline constexpr DesignRect kForm1 = {377, 124, 375, 315}; // outer place, client size
-inline constexpr DesignRect kSelPfx = {8, 296, 186, 13};
-inline constexpr DesignRect kPanel1 = {0, 0, 196, 73};
-inline constexpr DesignRect kLblHour = {40, 14, 40, 32};
-inline constexpr DesignRect kLblMin = {80, 14, 40, 32};
-inline constexpr DesignRect kLblSec = {120, 14, 30, 32};
-inline constexpr DesignRect kLblQth = {6, 50, 180, 13};
-inline constexpr DesignRect kListBox1 = {8, 80, 185, 213};
-inline constexpr int kListRowHeight = 13;
+// The main window's fonts and panel color.
 inline constexpr FontDesign kWindowFont = {L"MS Sans Serif", -11, false, false, false};
 inline constexpr FontDesign kDigitFont = {L"Arial", -27, true, false, false};
 inline constexpr COLORREF kAqua = RGB(0, 255, 255);
@@ -69,7 +61,6 @@ public:
                            DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
                            DEFAULT_PITCH | FF_DONTCARE, f.face);
     }
-    int dpi() const { return dpi_; }
 
 private:
     static constexpr int kDesignDpi = 96;

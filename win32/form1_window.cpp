@@ -11,7 +11,6 @@
 #include "messages.h"
 #include "resource.h"
 #include "system_colors.h"
-#include "tick_schedule.h"
 #include "utf16_win32.h"
 
 namespace zorvane::win32 {
@@ -67,7 +66,7 @@ void Form1Window::Register(HINSTANCE instance)
     wc.hInstance = instance;
     wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
     wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_SCROLLBAR + 1); // the design's window color
-    wc.hIcon = LoadIconW(instance, MAKEINTRESOURCEW(IDI_MAINICON));
+    wc.hIcon = LoadIconW(instance, kMainIcon);
     wc.hIconSm = wc.hIcon;
     wc.lpszClassName = kClass;
     RegisterClassExW(&wc);
@@ -89,6 +88,8 @@ Form1Window::Form1Window(HINSTANCE instance, Form1Environment env)
       scale_(ScreenDotsPerInchX()),
       utcNow_(env.utcNow),
       logic_(*this, std::move(env)),
+      timer1_([this](int ms) { SetTimer(form_, kTimer1, static_cast<UINT>(ms), nullptr); },
+              [this] { logic_.Timer1Timer(); }),
       panel_(instance, scale_, {[this] { logic_.lblHourDblClick(); }, [this] { FocusList(); }})
 {
     windowFont_ = scale_.Font(kWindowFont);
@@ -114,7 +115,7 @@ void Form1Window::Start()
     ShowWindow(form_, SW_SHOWNORMAL);
     shown_ = true;
     SetFocus(panel_.hwnd()); // the keys do nothing until the list has the focus
-    ArmTimer();
+    timer1_.Start(utcNow_());
     // Where the window has come to rest after its start counts as a move:
     // a place not the file's (beside another clock, a lost window brought
     // back) is kept.
@@ -140,7 +141,7 @@ void Form1Window::CreateControls()
     client_ = CreateWindowExW(WS_EX_CONTROLPARENT, kClientClass, L"", WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, 0, 0,
                               area.right, area.bottom, form_, nullptr, instance_, this);
     const RECT s = scale_.Rect(kSelPfx);
-    selPfx_ = CreateWindowExW(0, L"STATIC", std::wstring(31, L'?').c_str(),
+    selPfx_ = CreateWindowExW(0, L"STATIC", L"",
                               WS_CHILD | WS_VISIBLE | SS_CENTER | WS_CLIPSIBLINGS, s.left, s.top, s.right - s.left,
                               s.bottom - s.top, client_, ControlId(kIdSelPfx), instance_, nullptr);
     SendMessageW(selPfx_, WM_SETFONT, reinterpret_cast<WPARAM>(windowFont_), FALSE);
@@ -162,6 +163,10 @@ void Form1Window::CreateControls()
     // the caption label SelPfx beneath it.
     SetWindowPos(list_, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     SetWindowPos(selPfx_, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    // The design's texts, from the state that the logic later tells only
+    // the changes of.
+    for (const Control c : {Control::lblHour, Control::lblMin, Control::lblSec, Control::lblQTH, Control::SelPfx})
+        SetText(c, logic_.state().Text(c));
     AddHints();
 }
 
@@ -183,14 +188,6 @@ void Form1Window::AddHints()
         info.lpszText = const_cast<wchar_t*>(text.c_str());
         SendMessageW(hint_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&info));
     }
-}
-
-// Each shot is timed to land just after the next UTC second begins.
-void Form1Window::ArmTimer()
-{
-    const UtcTime now = utcNow_();
-    tickSecond_ = TickSecond(now);
-    SetTimer(form_, kTimer1, static_cast<UINT>(MillisecondsToNextTick(now)), nullptr);
 }
 
 void Form1Window::FocusList()
@@ -307,7 +304,7 @@ void Form1Window::Recreate(const WindowFrame& frame, const WindowRect& outer)
     if (shown_) {
         ShowWindow(form_, SW_SHOWNORMAL);
         SetFocus(focus && IsChild(form_, focus) ? focus : panel_.hwnd());
-        ArmTimer();
+        timer1_.Start(utcNow_()); // the timer went with the old window
     }
 }
 
@@ -416,9 +413,7 @@ LRESULT Form1Window::Handle(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp)
     switch (msg) {
     case WM_TIMER:
         if (wp == kTimer1) {
-            if (!ShotIsEarly(tickSecond_, utcNow_())) // an early shot waits for its second
-                logic_.Timer1Timer();
-            ArmTimer();
+            timer1_.Shot(utcNow_());
         } else if (wp == kMoveSettleTimer) {
             KillTimer(form_, kMoveSettleTimer);
             logic_.MoveSettled();

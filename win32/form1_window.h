@@ -14,6 +14,7 @@
 #include "form1.h"
 #include "form1_view.h"
 #include "popup_menu.h"
+#include "second_aim.h"
 
 namespace zorvane::win32 {
 
@@ -67,15 +68,14 @@ private:
     HWND CreateFrame(const WindowFrame& frame, const WindowRect& outer);
     void CreateControls();
     void AddHints();
-    void ArmTimer();
     void OpenMenu(LPARAM at);
     void FocusList();
 
     HINSTANCE instance_;
     DesignScale scale_;
     std::function<UtcTime()> utcNow_; // the clock the logic reads, for timing its ticks
-    int tickSecond_ = 0;              // of the day: the one the next tick is meant to show
     TForm1 logic_;
+    SecondAim timer1_;
     ClockPanel panel_;
     PopupMenu menu_;
     HWND form_ = nullptr;

@@ -1,6 +1,9 @@
 #pragma once
-// Resource names shared by the resource script and the code.
-#define IDI_MAINICON 1
+// Resource names shared by the resource script and the code. The icon is
+// the resource named MAINICON, as the design names it.
+#ifndef RC_INVOKED
+inline constexpr wchar_t kMainIcon[] = L"MAINICON";
+#endif
 #define IDB_GLOBE 2
 #define IDD_ABOUTBOX 100
 #define IDC_PROGRAMICON 101

@@ -94,8 +94,9 @@ void TForm1::PlaceOnScreen(int left, int top)
 void TForm1::SetPanelColor(std::int32_t color)
 {
     state_.panelColor = color;
-    for (Control c : {Control::Panel1, Control::lblHour, Control::lblMin, Control::lblSec})
-        view_.SetColor(c, color); // the location label follows its panel
+    // The location label takes its panel's color, told last.
+    for (Control c : {Control::Panel1, Control::lblHour, Control::lblMin, Control::lblSec, Control::lblQTH})
+        view_.SetColor(c, color);
 }
 
 void TForm1::SetFaceTextColor(std::int32_t color)

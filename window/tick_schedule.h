@@ -1,19 +1,17 @@
 #pragma once
-// The tick is held to the system clock: each shot is timed afresh to land
-// just after the next UTC second begins, which also realigns it after a
-// suspend or a change of the system time.
+// When the next shot of a timer aimed at each UTC second is due, and which
+// second a shot is meant to show. SecondAim uses them; the kernel's timer,
+// where there is one, fires on the whole seconds by itself.
 #include "clock.h"
 
 namespace zorvane {
 
+constexpr int kSecondsPerDay = 24 * 60 * 60;
+
 // The system clock is read in whole milliseconds, so a shot timed from it
 // already lands up to a millisecond into the new second; a shot that still
 // comes early waits for its second (ShotIsEarly), so no lag is added.
-constexpr int kTickLagMs = 0;
-
-constexpr int kSecondsPerDay = 24 * 60 * 60;
-
-constexpr int MillisecondsToNextTick(const UtcTime& now) { return 1000 - now.wMilliseconds % 1000 + kTickLagMs; }
+constexpr int MillisecondsToNextTick(const UtcTime& now) { return 1000 - now.wMilliseconds % 1000; }
 
 constexpr int SecondOfDay(const UtcTime& t) { return (t.wHour * 60 + t.wMinute) * 60 + t.wSecond; }
 

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "form1_design.h"
 #include "form1_view.h"
 
 namespace zorvane::testing {
@@ -33,7 +34,7 @@ public:
     std::map<MenuItem, bool> checked;
     std::map<int, std::string> rows;
     WindowFrame frame{false, true};     // the design: frameless, on top
-    WindowRect client{377, 124, 375, 315};
+    WindowRect client{design::kForm1.left, design::kForm1.top, design::kForm1.width, design::kForm1.height};
     std::vector<std::string> log;       // every call, in order: "text lblSec 56", "recreate", ...
     std::string failOn;                 // a call that throws, as a failing toolkit would
     std::vector<std::string> errors;

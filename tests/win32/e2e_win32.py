@@ -4,7 +4,7 @@ beside a settings file, on the private X display that scripts/test-windows.sh
 starts (with openbox), driven with xdotool and wmctrl as a user would, and
 read through the Windows API by win32_probe.exe.
 
-    e2e_win32.py EXE PROBE [session|hostile|rules|endings]
+    e2e_win32.py EXE PROBE [session|hostile|rules|endings|command_line]
 
 Every wait is for a condition, with a deadline; none sleeps a fixed time.
 """
@@ -581,13 +581,47 @@ class Endings(unittest.TestCase):
         self.assertEqual(read_file(own), made)
 
 
+class CommandLine(unittest.TestCase):
+    """The options as on Linux: answered on the handles the program was
+    started with, before any window."""
+
+    def answer(self, *args):
+        folder = tempfile.mkdtemp(prefix="zorvane-e2e-")
+        exe = os.path.join(folder, "zorvane.exe")
+        shutil.copy(EXE, exe)
+        done = subprocess.run(["wine", exe, *args], stdout=subprocess.PIPE, stderr=subprocess.PIPE,
+                              timeout=START_S, cwd=folder)
+        shutil.rmtree(folder, ignore_errors=True)
+        return done.returncode, done.stdout.decode("utf-8", "replace"), done.stderr.decode("utf-8", "replace")
+
+    def test_version(self):
+        status, out, _ = self.answer("--version")
+        self.assertEqual(status, 0)
+        self.assertRegex(out, r"^Zorvane \d+\.\d+\n$")
+
+    def test_help_names_the_settings_file(self):
+        status, out, _ = self.answer("-h")
+        self.assertEqual(status, 0)
+        self.assertTrue(out.startswith("Usage: zorvane [OPTION]...\n"), out)
+        self.assertRegex(out, r"Settings file: .*zorvane\.INI\n")
+
+    def test_unknown_option(self):
+        status, out, err = self.answer("--bogus")
+        self.assertEqual(status, 2)
+        self.assertEqual(out, "")
+        # Wine may add lines of its own on the same handle: the program's
+        # three are there, in order.
+        self.assertIn("zorvane: unrecognized option '--bogus'\nUsage: zorvane [OPTION]...\n"
+                      "Try 'zorvane --help' for more information.\n", err)
+
+
 if __name__ == "__main__":
     for needed in ("DISPLAY", "WINEPREFIX"):
         if not os.environ.get(needed):
             sys.exit(needed + " is not set: run the Windows tests through scripts/test-windows.sh")
     EXE, PROBE = os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2])
     which = sys.argv[3] if len(sys.argv) > 3 else "session"
-    suite = unittest.defaultTestLoader.loadTestsFromTestCase(
-        {"session": Session, "hostile": Hostile, "rules": Rules, "endings": Endings}[which])
+    parts = {"session": Session, "hostile": Hostile, "rules": Rules, "endings": Endings, "command_line": CommandLine}
+    suite = unittest.defaultTestLoader.loadTestsFromTestCase(parts[which])
     result = unittest.TextTestRunner(verbosity=2).run(suite)
     sys.exit(0 if result.wasSuccessful() else 1)

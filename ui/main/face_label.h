@@ -77,7 +77,7 @@ private:
     bool mnemonic_ = false;
     const ReaderWatch& readers_;
     bool autoSize_ = true;
-    mutable std::vector<Text> texts_; // a digit label keeps at most 60
+    mutable std::vector<Text> texts_; // a digit label's 60 (or 24) texts; any label's at most kMostTexts
     int shown_ = -1;                  // in texts_
     qreal screenRatio_ = 1;
     std::unique_ptr<x11::LabelPainter> screen_; // null where Qt paints the label

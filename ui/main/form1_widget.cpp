@@ -9,6 +9,7 @@
 #include "form1_accessible.h"
 #include "keyboard_menu.h"
 #include "face_font.h"
+#include "form1_design.h"
 #include "messages.h"
 #include "system_colors.h"
 
@@ -32,8 +33,10 @@ QFont DesignFont(const QString& family, int pixels, bool bold)
     return font;
 }
 
-// The design's place and size, replaced at start-up.
-constexpr QRect kDesignGeometry(377, 124, 375, 315);
+QRect FromDesign(const DesignRect& r)
+{
+    return {r.left, r.top, r.width, r.height};
+}
 
 // How long after the last move the window counts as at rest. A window
 // manager sends a configure event for each step of a drag, tens a second.
@@ -68,8 +71,8 @@ void Form1Widget::BuildDesign()
     pal.setColor(QPalette::Window, ToQColor(syscolor::ScrollBar));
     setPalette(pal);
     setAutoFillBackground(true);
-    move(kDesignGeometry.topLeft());
-    setFixedSize(kDesignGeometry.size());
+    move(design::kForm1.left, design::kForm1.top); // the design's place and size, replaced at start-up
+    setFixedSize(design::kForm1.width, design::kForm1.height);
     const QString hint = FromUtf8(messages::kHint);
     const Form1State& design = logic_.state();
 
@@ -77,25 +80,25 @@ void Form1Widget::BuildDesign()
     SelPfx = new QLabel(QString::fromStdString(design.Text(Control::SelPfx)), this);
     SelPfx->setTextFormat(Qt::PlainText);
     SelPfx->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    SelPfx->setGeometry(8, 296, 186, 13);
+    SelPfx->setGeometry(FromDesign(design::kSelPfx));
 
     Panel1 = new BevelPanel(this);
     Panel1->setToolTip(hint);
     Panel1->setFont(DesignFont("System", 15, true));
     Panel1->setFocusPolicy(Qt::NoFocus);
-    Panel1->setGeometry(0, 0, 196, 73);
+    Panel1->setGeometry(FromDesign(design::kPanel1));
 
-    constexpr int kDigitPitch = 40; // from one digit label's left edge to the next
+    constexpr int kDigitPitch = design::kLblMin.left - design::kLblHour.left; // one digit label to the next
     const QFont digits = FitToPitch(DesignFont("Arial", 27, true), kDigitPitch);
     const Control digitControls[] = {Control::lblHour, Control::lblMin, Control::lblSec};
     FaceLabel** labels[] = {&lblHour, &lblMin, &lblSec};
-    const int lefts[] = {40, 80, 120};
+    const DesignRect places[] = {design::kLblHour, design::kLblMin, design::kLblSec};
     for (int i = 0; i < 3; ++i) {
         auto* label = new FaceLabel(Panel1, readers_);
         label->setFont(digits);
         label->SetText(design.Text(digitControls[i]));
         label->setToolTip(hint);
-        Panel1->PlaceInClient(label, lefts[i], 14);
+        Panel1->PlaceInClient(label, places[i].left, places[i].top); // sized by its text
         *labels[i] = label;
     }
 
@@ -103,11 +106,11 @@ void Form1Widget::BuildDesign()
     lblQTH->SetAutoSize(false);
     lblQTH->setFont(DesignFont("MS Sans Serif", 11, false));
     lblQTH->setToolTip(hint);
-    lblQTH->resize(180, 13);
+    lblQTH->resize(design::kLblQth.width, design::kLblQth.height);
     Panel1->SetBottomDocked(lblQTH);
 
     ListBox1 = new ZoneList(this);
-    ListBox1->setGeometry(8, 80, 185, 213);
+    ListBox1->setGeometry(FromDesign(design::kListBox1));
     connect(ListBox1, &ZoneList::RowChosen, this, [this](int row) { logic_.ListBox1Click(row); });
 
     Timer1 = new SecondTimer(env_.utcNow, [this] { logic_.Timer1Timer(); }, this);

@@ -34,12 +34,10 @@ ZORVANE_EVERY_SECOND void Form1Widget::SetText(Control control, const std::strin
 
 void Form1Widget::SetColor(Control control, std::int32_t color)
 {
-    if (control == Control::Panel1) {
+    if (control == Control::Panel1)
         Panel1->SetColor(color);
-        lblQTH->SetColor(color); // the location label follows its panel
-    } else if (FaceLabel* label = Label(control)) {
+    else if (FaceLabel* label = Label(control))
         label->SetColor(color);
-    }
 }
 
 void Form1Widget::SetTextColor(Control control, std::int32_t color)

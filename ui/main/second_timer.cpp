@@ -5,13 +5,8 @@
 #include <QTimerEvent>
 #include <cerrno>
 #include <cstdint>
-
-#ifdef __linux__
 #include <sys/timerfd.h>
 #include <unistd.h>
-#endif
-
-#include "tick_schedule.h"
 
 namespace zorvane {
 
@@ -28,81 +23,96 @@ ZORVANE_EVERY_SECOND bool TimerReadyNotifier::event(QEvent* event)
     return true;
 }
 
-SecondTimer::SecondTimer(std::function<UtcTime()> now, std::function<void()> tick, QObject* parent)
-    : QObject(parent), now_(std::move(now)), tick_(std::move(tick))
+SecondTimer::SecondTimer(std::function<UtcTime()> now, std::function<void()> tick, QObject* parent,
+                         SecondSource source)
+    : QObject(parent),
+      now_(std::move(now)),
+      tick_(std::move(tick)),
+      aim_([this](int ms) { aimed_.start(ms, Qt::PreciseTimer, this); }, [this] { tick_(); })
 {
-#ifdef __linux__
-    clockTimer_ = ::timerfd_create(CLOCK_REALTIME, TFD_NONBLOCK | TFD_CLOEXEC);
-    if (clockTimer_ >= 0) {
-        clockTimerReady_ = new TimerReadyNotifier(clockTimer_, [this] { SystemClockTimerFired(); }, this);
-        clockTimerReady_->setEnabled(false);
+    if (source != SecondSource::KernelTimer)
+        return;
+    kernelTimer_ = ::timerfd_create(CLOCK_REALTIME, TFD_NONBLOCK | TFD_CLOEXEC);
+    if (kernelTimer_ >= 0) {
+        kernelTimerReady_ = new TimerReadyNotifier(kernelTimer_, [this] { KernelTimerReady(); }, this);
+        kernelTimerReady_->setEnabled(false);
     }
-#endif
 }
 
 SecondTimer::~SecondTimer()
 {
-#ifdef __linux__
-    delete clockTimerReady_; // before the descriptor it watches is closed
-    if (clockTimer_ >= 0)
-        ::close(clockTimer_);
-#endif
+    delete kernelTimerReady_; // before the descriptor it watches is closed
+    if (kernelTimer_ >= 0)
+        ::close(kernelTimer_);
 }
 
 void SecondTimer::Start()
 {
-    if (!ArmSystemClockTimer())
-        Aim(now_());
+    if (!ArmKernelTimer())
+        aim_.Start(now_());
 }
 
 bool SecondTimer::IsActive() const
 {
-    return (clockTimerReady_ && clockTimerReady_->isEnabled()) || aimed_.isActive();
+    return OnKernelTimer() || aimed_.isActive();
+}
+
+bool SecondTimer::OnKernelTimer() const
+{
+    return kernelTimerReady_ && kernelTimerReady_->isEnabled();
 }
 
 // Fires at every whole second of the system clock from the next one on.
-bool SecondTimer::ArmSystemClockTimer()
+bool SecondTimer::ArmKernelTimer()
 {
-#ifdef __linux__
     timespec now{};
-    if (clockTimer_ < 0 || ::clock_gettime(CLOCK_REALTIME, &now) != 0)
+    if (kernelTimer_ < 0 || ::clock_gettime(CLOCK_REALTIME, &now) != 0)
         return false;
     itimerspec every{};
     every.it_value.tv_sec = now.tv_sec + 1;
     every.it_interval.tv_sec = 1;
-    if (::timerfd_settime(clockTimer_, TFD_TIMER_ABSTIME | TFD_TIMER_CANCEL_ON_SET, &every, nullptr) != 0)
+    if (::timerfd_settime(kernelTimer_, TFD_TIMER_ABSTIME | TFD_TIMER_CANCEL_ON_SET, &every, nullptr) != 0)
         return false;
-    clockTimerReady_->setEnabled(true);
+    kernelTimerReady_->setEnabled(true);
     return true;
-#else
-    return false;
-#endif
 }
 
-ZORVANE_EVERY_SECOND void SecondTimer::SystemClockTimerFired()
+ZORVANE_EVERY_SECOND void SecondTimer::KernelTimerReady()
 {
-#ifdef __linux__
     std::uint64_t expirations = 0;
-    if (::read(clockTimer_, &expirations, sizeof expirations) == sizeof expirations) {
+    if (::read(kernelTimer_, &expirations, sizeof expirations) == sizeof expirations)
+        KernelTimerAnswered(KernelTimerRead::Fired);
+    else if (errno == EAGAIN || errno == EINTR)
+        KernelTimerAnswered(KernelTimerRead::NotYet);
+    else
+        KernelTimerAnswered(errno == ECANCELED ? KernelTimerRead::TimeChanged : KernelTimerRead::Failed);
+}
+
+ZORVANE_EVERY_SECOND void SecondTimer::KernelTimerAnswered(KernelTimerRead read)
+{
+    switch (read) {
+    case KernelTimerRead::Fired:
         tick_(); // seconds missed while the clock was held up are not shown after the fact
         return;
-    }
-    if (errno == EAGAIN || errno == EINTR)
+    case KernelTimerRead::NotYet:
         return;
-    // ECANCELED: the system time was set. The timer is set again from the
-    // new time, and the face shows it at once.
-    if (errno != ECANCELED || !ArmSystemClockTimer()) {
-        clockTimerReady_->setEnabled(false);
-        Aim(now_());
+    case KernelTimerRead::TimeChanged:
+        // The timer is set again from the new time, and the face shows it at once.
+        if (!ArmKernelTimer())
+            FallBack();
+        break;
+    case KernelTimerRead::Failed:
+        FallBack();
+        break;
     }
     tick_();
-#endif
 }
 
-void SecondTimer::Aim(const UtcTime& now)
+void SecondTimer::FallBack()
 {
-    second_ = TickSecond(now);
-    aimed_.start(MillisecondsToNextTick(now), Qt::PreciseTimer, this);
+    if (kernelTimerReady_)
+        kernelTimerReady_->setEnabled(false);
+    aim_.Start(now_());
 }
 
 void SecondTimer::timerEvent(QTimerEvent* event)
@@ -111,13 +121,7 @@ void SecondTimer::timerEvent(QTimerEvent* event)
         QObject::timerEvent(event);
         return;
     }
-    // The next shot is aimed before the tick, so a tick that fails leaves
-    // the timer running as it should.
-    const UtcTime now = now_();
-    const bool early = ShotIsEarly(second_, now); // the clock slewed against the timer's: wait for its second
-    Aim(now);
-    if (!early)
-        tick_();
+    aim_.Shot(now_());
 }
 
 } // namespace zorvane

@@ -195,14 +195,4 @@ void RequestAbove(const QWidget* widget, bool above)
                 kFromPager, 0});
 }
 
-void RequestActivate(const QWidget* widget)
-{
-    xcb_connection_t* c = Connection();
-    const xcb_window_t w = Window(widget);
-    if (!c || w == XCB_WINDOW_NONE)
-        return;
-    constexpr std::uint32_t kFromPager = 2;
-    SendToRoot(c, w, Atom(c, "_NET_ACTIVE_WINDOW"), {kFromPager, XCB_CURRENT_TIME, 0, 0, 0});
-}
-
 } // namespace zorvane::x11

@@ -46,7 +46,4 @@ bool IsAbove(const QWidget* window);
 // a pager would (EWMH _NET_WM_STATE).
 void RequestAbove(const QWidget* window, bool above);
 
-// Asks the window manager to make the window the active one.
-void RequestActivate(const QWidget* window);
-
 } // namespace zorvane::x11

@@ -1,0 +1,28 @@
+#include "second_aim.h"
+
+#include "every_second.h"
+
+#include "tick_schedule.h"
+
+namespace zorvane {
+
+SecondAim::SecondAim(std::function<void(int ms)> arm, std::function<void()> tick)
+    : arm_(std::move(arm)), tick_(std::move(tick))
+{
+}
+
+void SecondAim::Start(const UtcTime& now)
+{
+    second_ = TickSecond(now);
+    arm_(MillisecondsToNextTick(now));
+}
+
+ZORVANE_EVERY_SECOND void SecondAim::Shot(const UtcTime& now)
+{
+    const bool early = ShotIsEarly(second_, now);
+    Start(now);
+    if (!early)
+        tick_();
+}
+
+} // namespace zorvane
