@@ -62,7 +62,8 @@ private slots:
         const Run run = RunProgram({"-h"}, WithDisplay(QString()));
         QCOMPARE(run.status, 0);
         QVERIFY2(run.out.startsWith("Usage: zorvane [OPTION]...\n"), qPrintable(run.out));
-        QVERIFY2(run.out.contains("      --version  show the name and version and exit\n"), qPrintable(run.out));
+        for (const char* row : {"  -h, --help ", "      --version ", "      --settings=FILE ", "      --zones "})
+            QVERIFY2(run.out.contains(row), qPrintable(run.out));
         QVERIFY2(run.out.contains("Settings file: "), qPrintable(run.out));
     }
 
