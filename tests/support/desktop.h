@@ -128,10 +128,8 @@ inline void MouseTo(const QPoint& p)
 // item by its key, once the menu shows.
 inline bool ChooseFromMenu(RunningClock& clock, const QString& key)
 {
-    MouseTo(clock.Geo().client.center());
-    Xdo({"click", "3"});
     const QString pid = QString::number(clock.Pid());
-    const bool shown = WaitFor([&] {
+    const auto menuShown = [&] {
         for (const QString& id : Run("xdotool", {"search", "--onlyvisible", "--pid", pid})
                                      .split('\n', Qt::SkipEmptyParts)) {
             const QString info = Run("xwininfo", {"-id", id});
@@ -140,7 +138,16 @@ inline bool ChooseFromMenu(RunningClock& clock, const QString& key)
                 return true; // a menu, not a tooltip
         }
         return false;
-    });
+    };
+    // A user whose right-click opened nothing clicks again: on a loaded
+    // machine a window manager now and then takes a click for itself.
+    constexpr int kTries = 3;
+    bool shown = false;
+    for (int attempt = 0; attempt < kTries && !shown; ++attempt) {
+        MouseTo(clock.Geo().client.center());
+        Xdo({"click", "3"});
+        shown = WaitFor(menuShown);
+    }
     if (shown)
         Xdo({"key", key});
     return shown;
