@@ -6,6 +6,7 @@
 #include <windows.h>
 
 #include "file_store.h"
+#include "folder_of.h"
 #include "utf16_win32.h"
 
 namespace zorvane {
@@ -36,9 +37,7 @@ public:
         HANDLE file = OpenLockFile(path);
         // A folder that is not there yet is made now, as the first save
         // would make it.
-        const std::size_t slash = lockPath.find_last_of("\\/");
-        if (file == INVALID_HANDLE_VALUE && GetLastError() == ERROR_PATH_NOT_FOUND && slash != std::string::npos &&
-            CreateFolders(lockPath.substr(0, slash)))
+        if (file == INVALID_HANDLE_VALUE && GetLastError() == ERROR_PATH_NOT_FOUND && CreateFolders(FolderOf(lockPath)))
             file = OpenLockFile(path);
         if (file == INVALID_HANDLE_VALUE)
             return {};
