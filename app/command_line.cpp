@@ -1,13 +1,13 @@
-#include "command_line.h"
+#include "app/command_line.h"
 
 #include <cstdio>
 #include <string>
 #include <vector>
 
-#include "executable_path.h"
-#include "messages.h"
-#include "zones_command.h"
-#include "zorvane_version.h"
+#include "app/executable_path.h"
+#include "core/messages.h"
+#include "app/zones_command.h"
+#include "generated/zorvane_version.h"
 
 namespace zorvane {
 

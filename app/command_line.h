@@ -4,7 +4,7 @@
 // refused; --settings FILE names the clock's settings file.
 #include <optional>
 
-#include "options.h"
+#include "core/options.h"
 
 namespace zorvane {
 

@@ -1,11 +1,11 @@
-#include "display_check.h"
+#include "app/display_check.h"
 
 #include <xcb/xcb.h>
 
 #include <cstdlib>
 #include <string_view>
 
-#include "messages.h"
+#include "core/messages.h"
 
 namespace zorvane {
 

@@ -1,9 +1,9 @@
-#include "executable_path.h"
+#include "app/executable_path.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "settings_location.h"
+#include "settings/settings_location.h"
 
 namespace zorvane {
 

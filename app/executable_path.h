@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "settings_paths.h"
+#include "settings/settings_paths.h"
 
 namespace zorvane {
 

@@ -3,17 +3,17 @@
 #include <optional>
 #include <utility>
 
-#include "command_line.h"
-#include "display_check.h"
-#include "error_box.h"
-#include "executable_path.h"
-#include "form1_widget.h"
-#include "messages.h"
-#include "no_bus_launch.h"
-#include "settings_claim.h"
-#include "options.h"
-#include "termination.h"
-#include "zorvane_application.h"
+#include "app/command_line.h"
+#include "app/display_check.h"
+#include "ui/main/error_box.h"
+#include "app/executable_path.h"
+#include "ui/main/form1_widget.h"
+#include "core/messages.h"
+#include "app/no_bus_launch.h"
+#include "settings/settings_claim.h"
+#include "core/options.h"
+#include "app/termination.h"
+#include "app/zorvane_application.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "no_bus_launch.h"
+#include "app/no_bus_launch.h"
 
 #include <QAccessible>
 #include <QtGlobal>

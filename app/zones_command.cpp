@@ -1,12 +1,12 @@
-#include "zones_command.h"
+#include "app/zones_command.h"
 
 #include <chrono>
 
-#include "executable_path.h"
-#include "messages.h"
-#include "settings_file.h"
-#include "system_zone_rules.h"
-#include "zone_listing.h"
+#include "app/executable_path.h"
+#include "core/messages.h"
+#include "settings/settings_file.h"
+#include "window/system_zone_rules.h"
+#include "window/zone_listing.h"
 
 namespace zorvane {
 

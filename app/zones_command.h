@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "options.h"
+#include "core/options.h"
 
 namespace zorvane {
 

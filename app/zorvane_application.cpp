@@ -1,14 +1,14 @@
-#include "zorvane_application.h"
+#include "app/zorvane_application.h"
 
-#include "every_second.h"
+#include "core/every_second.h"
 
 #include <QIcon>
 #include <QImage>
 #include <QImageReader>
 #include <QPixmap>
 
-#include "error_box.h"
-#include "messages.h"
+#include "ui/main/error_box.h"
+#include "core/messages.h"
 
 namespace zorvane {
 

@@ -2,9 +2,9 @@
 // tick's arithmetic.
 #include <benchmark/benchmark.h>
 
-#include "clock.h"
-#include "document_reader.h"
-#include "zone_table.h"
+#include "core/clock.h"
+#include "settings/document_reader.h"
+#include "core/zone_table.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
-#include "clock.h"
+#include "core/clock.h"
 
-#include "every_second.h"
+#include "core/every_second.h"
 
 #include <cmath>
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "real6.h"
+#include "core/real6.h"
 
 namespace zorvane {
 

@@ -1,8 +1,8 @@
-#include "options.h"
+#include "core/options.h"
 
 #include <algorithm>
 
-#include "messages.h"
+#include "core/messages.h"
 
 namespace zorvane {
 

@@ -1,12 +1,12 @@
-#include "real6.h"
+#include "core/real6.h"
 
-#include "every_second.h"
+#include "core/every_second.h"
 
 #include <cmath>
 #include <stdexcept>
 #include <string>
 
-#include "messages.h"
+#include "core/messages.h"
 
 namespace zorvane {
 

@@ -1,6 +1,6 @@
-#include "text.h"
+#include "core/text.h"
 
-#include "every_second.h"
+#include "core/every_second.h"
 
 #include <array>
 

@@ -1,6 +1,6 @@
-#include "unix_time.h"
+#include "core/unix_time.h"
 
-#include "every_second.h"
+#include "core/every_second.h"
 
 namespace zorvane {
 

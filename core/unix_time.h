@@ -1,8 +1,8 @@
 #pragma once
 // The UTC time record as an instant, and back: a zone's rule is asked about
 // instants, the face shows the record's hour and minute.
-#include "clock.h"
-#include "zone_rules.h"
+#include "core/clock.h"
+#include "core/zone_rules.h"
 
 namespace zorvane {
 

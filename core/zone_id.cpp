@@ -1,4 +1,4 @@
-#include "zone_id.h"
+#include "core/zone_id.h"
 
 namespace zorvane {
 

@@ -1,8 +1,8 @@
-#include "zone_table.h"
+#include "core/zone_table.h"
 
-#include "clock.h"
-#include "messages.h"
-#include "text.h"
+#include "core/clock.h"
+#include "core/messages.h"
+#include "core/text.h"
 
 namespace zorvane {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "real6.h"
+#include "core/real6.h"
 
 namespace zorvane {
 

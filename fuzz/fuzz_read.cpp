@@ -4,10 +4,10 @@
 #include <cstdlib>
 #include <string>
 
-#include "document_reader.h"
-#include "settings_keys.h"
-#include "text.h"
-#include "zone_table.h"
+#include "settings/document_reader.h"
+#include "settings/settings_keys.h"
+#include "core/text.h"
+#include "core/zone_table.h"
 
 namespace {
 

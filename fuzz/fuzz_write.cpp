@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "profile_document.h"
+#include "settings/profile_document.h"
 
 namespace {
 

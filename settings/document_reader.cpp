@@ -1,6 +1,6 @@
-#include "document_reader.h"
+#include "settings/document_reader.h"
 
-#include "profile_values.h"
+#include "settings/profile_values.h"
 
 namespace zorvane {
 

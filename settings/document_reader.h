@@ -1,8 +1,8 @@
 #pragma once
 // The loader's view of a settings file held in memory: text and integer
 // readings with their defaults.
-#include "profile_document.h"
-#include "zone_table.h"
+#include "settings/profile_document.h"
+#include "core/zone_table.h"
 
 namespace zorvane {
 

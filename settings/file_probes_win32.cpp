@@ -1,8 +1,8 @@
 // What the settings object asks of the disk besides the bytes, on Windows.
 #include <windows.h>
 
-#include "file_store.h"
-#include "utf16_win32.h"
+#include "settings/file_store.h"
+#include "settings/utf16_win32.h"
 
 namespace zorvane {
 

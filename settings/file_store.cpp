@@ -1,6 +1,6 @@
-#include "file_store.h"
+#include "settings/file_store.h"
 
-#include "folder_of.h"
+#include "settings/folder_of.h"
 
 #include <cerrno>
 #include <filesystem>

@@ -1,12 +1,12 @@
 // The settings file on disk, on Windows: read with a share mode that lets
 // other programs keep it open, replaced through a temporary file beside it.
-#include "file_store.h"
+#include "settings/file_store.h"
 
 #include <windows.h>
 
 #include <atomic>
 
-#include "utf16_win32.h"
+#include "settings/utf16_win32.h"
 
 namespace zorvane {
 

@@ -5,8 +5,8 @@
 #include <unistd.h>
 #include <vector>
 
-#include "file_store.h"
-#include "settings_location.h"
+#include "settings/file_store.h"
+#include "settings/settings_location.h"
 
 namespace zorvane {
 

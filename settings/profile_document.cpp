@@ -1,6 +1,6 @@
-#include "profile_document.h"
+#include "settings/profile_document.h"
 
-#include "text.h"
+#include "core/text.h"
 
 namespace zorvane {
 

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <variant>
 
-#include "profile_text.h"
+#include "settings/profile_text.h"
 
 namespace zorvane {
 

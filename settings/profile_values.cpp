@@ -1,4 +1,4 @@
-#include "profile_values.h"
+#include "settings/profile_values.h"
 
 #include <string>
 

@@ -1,6 +1,6 @@
-#include "settings_claim.h"
+#include "settings/settings_claim.h"
 
-#include "file_store.h"
+#include "settings/file_store.h"
 
 namespace zorvane {
 

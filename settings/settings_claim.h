@@ -12,8 +12,8 @@
 #include <string>
 #include <string_view>
 
-#include "settings_lock.h"
-#include "settings_paths.h"
+#include "settings/settings_lock.h"
+#include "settings/settings_paths.h"
 
 namespace zorvane {
 

@@ -1,10 +1,10 @@
-#include "settings_file.h"
+#include "settings/settings_file.h"
 
-#include "file_store.h"
-#include "folder_of.h"
-#include "profile_values.h"
-#include "messages.h"
-#include "settings_source.h"
+#include "settings/file_store.h"
+#include "settings/folder_of.h"
+#include "settings/profile_values.h"
+#include "core/messages.h"
+#include "settings/settings_source.h"
 
 namespace zorvane {
 

@@ -8,8 +8,8 @@
 #include <string>
 #include <string_view>
 
-#include "profile_document.h"
-#include "zone_table.h"
+#include "settings/profile_document.h"
+#include "core/zone_table.h"
 
 namespace zorvane {
 

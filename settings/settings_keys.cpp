@@ -1,6 +1,6 @@
-#include "settings_keys.h"
+#include "settings/settings_keys.h"
 
-#include "settings_paths.h"
+#include "settings/settings_paths.h"
 
 namespace zorvane {
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "settings_file.h"
+#include "settings/settings_file.h"
 
 namespace zorvane {
 

@@ -1,9 +1,9 @@
-#include "settings_location.h"
+#include "settings/settings_location.h"
 
 #include <filesystem>
 
-#include "folder_of.h"
-#include "settings_keys.h"
+#include "settings/folder_of.h"
+#include "settings/settings_keys.h"
 
 namespace zorvane {
 

@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-#include "settings_paths.h"
+#include "settings/settings_paths.h"
 
 namespace zorvane {
 

@@ -2,15 +2,15 @@
 // the process ends in any way. On NFS the Linux client maps it to a POSIX
 // lock through the server's lock manager; a share without one answers
 // ENOLCK, and the clock goes on without a lock.
-#include "settings_lock.h"
+#include "settings/settings_lock.h"
 
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
 
-#include "file_store.h"
-#include "folder_of.h"
+#include "settings/file_store.h"
+#include "settings/folder_of.h"
 
 namespace zorvane {
 

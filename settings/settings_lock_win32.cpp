@@ -1,13 +1,13 @@
 // LockFileEx on NAME.lock: the system lets the lock go when the handle is
 // closed, and so when the process ends in any way. A share that cannot
 // lock answers an error, and the clock goes on without a lock.
-#include "settings_lock.h"
+#include "settings/settings_lock.h"
 
 #include <windows.h>
 
-#include "file_store.h"
-#include "folder_of.h"
-#include "utf16_win32.h"
+#include "settings/file_store.h"
+#include "settings/folder_of.h"
+#include "settings/utf16_win32.h"
 
 namespace zorvane {
 

@@ -1,10 +1,10 @@
-#include "settings_paths_win32.h"
+#include "settings/settings_paths_win32.h"
 
 #include <windows.h>
 #include <shlobj.h>
 
-#include "folder_of.h"
-#include "utf16_win32.h"
+#include "settings/folder_of.h"
+#include "settings/utf16_win32.h"
 
 namespace zorvane {
 

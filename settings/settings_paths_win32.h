@@ -5,7 +5,7 @@
 // from the file beside the executable while it does not exist yet.
 #include <string>
 
-#include "settings_paths.h"
+#include "settings/settings_paths.h"
 
 namespace zorvane {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "profile_document.h"
+#include "settings/profile_document.h"
 
 namespace zorvane {
 

@@ -1,4 +1,4 @@
-#include "settings_source.h"
+#include "settings/settings_source.h"
 
 namespace zorvane {
 

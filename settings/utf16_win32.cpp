@@ -1,4 +1,4 @@
-#include "utf16_win32.h"
+#include "settings/utf16_win32.h"
 
 #include <windows.h>
 

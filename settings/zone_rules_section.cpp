@@ -1,4 +1,4 @@
-#include "zone_rules_section.h"
+#include "settings/zone_rules_section.h"
 
 #include <algorithm>
 

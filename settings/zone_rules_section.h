@@ -2,7 +2,7 @@
 // The section TimeZoneRules: an entry of the zone table may name its place's
 // time-zone rule, keyed like the table by the entry's index
 // ("7=Europe/Berlin"). The program reads it and never writes it.
-#include "zone_table.h"
+#include "core/zone_table.h"
 
 namespace zorvane {
 

@@ -3,8 +3,8 @@
 
 #include <QApplication>
 
-#include "about_box.h"
-#include "credits.h"
+#include "ui/about/about_box.h"
+#include "core/credits.h"
 
 using namespace zorvane;
 

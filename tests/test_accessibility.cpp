@@ -7,9 +7,9 @@
 
 #include <QAccessible>
 
-#include "about_box.h"
-#include "credits.h"
-#include "support/form_fixture.h"
+#include "ui/about/about_box.h"
+#include "core/credits.h"
+#include "tests/support/form_fixture.h"
 
 using namespace zorvane;
 using namespace zorvane::testing;

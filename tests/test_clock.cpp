@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "clock.h"
-#include "support/case_name.h"
+#include "core/clock.h"
+#include "tests/support/case_name.h"
 
 using namespace zorvane;
 using zorvane::testing::RowName;

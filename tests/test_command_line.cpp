@@ -4,7 +4,7 @@
 
 #include <ostream>
 
-#include "options.h"
+#include "core/options.h"
 
 using namespace zorvane;
 

@@ -5,8 +5,8 @@
 
 #include <QApplication>
 
-#include "support/running_clock.h"
-#include "support/x_session.h"
+#include "tests/support/running_clock.h"
+#include "tests/support/x_session.h"
 
 using namespace zorvane::testing;
 

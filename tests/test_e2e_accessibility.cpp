@@ -9,10 +9,10 @@
 #include <QRegularExpression>
 #include <optional>
 
-#include "credits.h"
-#include "support/atspi_session.h"
-#include "support/running_clock.h"
-#include "support/x_session.h"
+#include "core/credits.h"
+#include "tests/support/atspi_session.h"
+#include "tests/support/running_clock.h"
+#include "tests/support/x_session.h"
 
 using namespace zorvane;
 using namespace zorvane::testing;

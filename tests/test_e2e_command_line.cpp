@@ -5,7 +5,7 @@
 
 #include <QProcess>
 
-#include "zorvane_version.h"
+#include "generated/zorvane_version.h"
 
 namespace {
 

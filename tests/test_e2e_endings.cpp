@@ -13,11 +13,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "support/close_oracle.h"
-#include "support/desktop.h"
-#include "support/files.h"
-#include "support/running_clock.h"
-#include "support/x_session.h"
+#include "tests/support/close_oracle.h"
+#include "tests/support/desktop.h"
+#include "tests/support/files.h"
+#include "tests/support/running_clock.h"
+#include "tests/support/x_session.h"
 
 using namespace zorvane::testing;
 

@@ -6,9 +6,9 @@
 #include <QApplication>
 #include <QRandomGenerator>
 
-#include "support/close_oracle.h"
-#include "support/running_clock.h"
-#include "support/x_session.h"
+#include "tests/support/close_oracle.h"
+#include "tests/support/running_clock.h"
+#include "tests/support/x_session.h"
 
 using namespace zorvane::testing;
 

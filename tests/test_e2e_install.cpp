@@ -13,10 +13,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "support/close_oracle.h"
-#include "support/files.h"
-#include "support/running_clock.h"
-#include "support/x_session.h"
+#include "tests/support/close_oracle.h"
+#include "tests/support/files.h"
+#include "tests/support/running_clock.h"
+#include "tests/support/x_session.h"
 
 using namespace zorvane::testing;
 

@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "executable_path.h"
+#include "app/executable_path.h"
 
 using namespace zorvane;
 namespace fs = std::filesystem;

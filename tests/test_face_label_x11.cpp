@@ -8,9 +8,9 @@
 #include <QApplication>
 #include <QScreen>
 
-#include "face_label.h"
-#include "reader_watch.h"
-#include "support/x_session.h"
+#include "ui/main/face_label.h"
+#include "ui/main/reader_watch.h"
+#include "tests/support/x_session.h"
 
 using namespace zorvane;
 using namespace zorvane::testing;

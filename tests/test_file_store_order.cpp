@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "file_store.h"
-#include "support/temp_dir.h"
+#include "settings/file_store.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 

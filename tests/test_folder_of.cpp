@@ -3,7 +3,7 @@
 
 #include <ostream>
 
-#include "folder_of.h"
+#include "settings/folder_of.h"
 
 using namespace zorvane;
 

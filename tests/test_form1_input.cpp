@@ -6,7 +6,7 @@
 #include <QMessageBox>
 #include <sys/stat.h>
 
-#include "support/form_fixture.h"
+#include "tests/support/form_fixture.h"
 
 using namespace zorvane;
 using namespace zorvane::testing;

@@ -4,10 +4,10 @@
 
 #include <QAccessible>
 
-#include "face_label.h"
-#include "reader_watch.h"
-#include "support/form_fixture.h"
-#include "system_colors.h"
+#include "ui/main/face_label.h"
+#include "ui/main/reader_watch.h"
+#include "tests/support/form_fixture.h"
+#include "ui/main/system_colors.h"
 
 using namespace zorvane;
 using namespace zorvane::testing;

@@ -2,8 +2,8 @@
 // it then works by keys alone.
 #include <QtTest>
 
-#include "keyboard_menu.h"
-#include "support/form_fixture.h"
+#include "ui/main/keyboard_menu.h"
+#include "tests/support/form_fixture.h"
 
 using namespace zorvane;
 using namespace zorvane::testing;

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "profile_document.h"
-#include "profile_values.h"
-#include "support/case_name.h"
+#include "settings/profile_document.h"
+#include "settings/profile_values.h"
+#include "tests/support/case_name.h"
 
 using namespace zorvane;
 using namespace std::string_literals; // "..."s keeps the NULs inside a literal

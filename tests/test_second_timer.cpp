@@ -3,9 +3,9 @@
 // the kernel's timer does when the system time is changed.
 #include <QtTest>
 
-#include "second_timer.h"
-#include "support/utc_at.h"
-#include "tick_schedule.h"
+#include "ui/main/second_timer.h"
+#include "tests/support/utc_at.h"
+#include "window/tick_schedule.h"
 
 using namespace zorvane;
 using namespace zorvane::testing;

@@ -5,8 +5,8 @@
 #include <map>
 #include <set>
 
-#include "settings_claim.h"
-#include "support/temp_dir.h"
+#include "settings/settings_claim.h"
+#include "tests/support/temp_dir.h"
 
 using namespace zorvane;
 using namespace zorvane::testing;

@@ -9,12 +9,12 @@
 #include <string>
 #include <vector>
 
-#include "file_store.h"
-#include "profile_document.h"
-#include "settings_file.h"
-#include "settings_keys.h"
-#include "support/case_name.h"
-#include "support/temp_dir.h"
+#include "settings/file_store.h"
+#include "settings/profile_document.h"
+#include "settings/settings_file.h"
+#include "settings/settings_keys.h"
+#include "tests/support/case_name.h"
+#include "tests/support/temp_dir.h"
 
 using namespace zorvane;
 using zorvane::testing::ReadBytes;

@@ -12,10 +12,10 @@
 #include <unistd.h>
 #include <vector>
 
-#include "file_store.h"
-#include "settings_file.h"
-#include "settings_keys.h"
-#include "settings_location.h"
+#include "settings/file_store.h"
+#include "settings/settings_file.h"
+#include "settings/settings_keys.h"
+#include "settings/settings_location.h"
 
 using namespace zorvane;
 namespace fs = std::filesystem;

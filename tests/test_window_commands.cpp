@@ -1,8 +1,8 @@
 // Using the clock: the zone picker, the window commands and the save at close.
 #include <gtest/gtest.h>
 
-#include "profile_text.h"
-#include "support/form1_logic_fixture.h"
+#include "settings/profile_text.h"
+#include "tests/support/form1_logic_fixture.h"
 
 using namespace zorvane;
 using namespace zorvane::testing;

@@ -6,9 +6,9 @@
 #include <memory>
 #include <string>
 
-#include "support/fake_zone_rules.h"
-#include "support/form1_logic_fixture.h"
-#include "unix_time.h"
+#include "tests/support/fake_zone_rules.h"
+#include "tests/support/form1_logic_fixture.h"
+#include "core/unix_time.h"
 
 using namespace zorvane;
 using namespace zorvane::testing;

@@ -2,7 +2,7 @@
 // with sound results from files that ask for too much.
 #include <gtest/gtest.h>
 
-#include "support/form1_logic_fixture.h"
+#include "tests/support/form1_logic_fixture.h"
 
 using namespace zorvane;
 using namespace zorvane::testing;

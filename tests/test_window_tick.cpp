@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "support/form1_logic_fixture.h"
-#include "second_aim.h"
-#include "tick_schedule.h"
+#include "tests/support/form1_logic_fixture.h"
+#include "window/second_aim.h"
+#include "window/tick_schedule.h"
 
 using namespace zorvane;
 using namespace zorvane::testing;

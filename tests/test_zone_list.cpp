@@ -5,7 +5,7 @@
 
 #include <QSignalSpy>
 
-#include "zone_list.h"
+#include "ui/main/zone_list.h"
 
 using zorvane::ZoneList;
 

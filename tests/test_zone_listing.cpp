@@ -3,9 +3,9 @@
 
 #include <string>
 
-#include "document_reader.h"
-#include "support/fake_zone_rules.h"
-#include "zone_listing.h"
+#include "settings/document_reader.h"
+#include "tests/support/fake_zone_rules.h"
+#include "window/zone_listing.h"
 
 using namespace zorvane;
 using namespace zorvane::testing;

@@ -12,11 +12,11 @@
 #include <string>
 #include <vector>
 
-#include "clock.h"
-#include "support/case_name.h"
-#include "system_zone_rules.h"
-#include "unix_time.h"
-#include "zone_id.h"
+#include "core/clock.h"
+#include "tests/support/case_name.h"
+#include "window/system_zone_rules.h"
+#include "core/unix_time.h"
+#include "core/zone_id.h"
 
 using namespace zorvane;
 using zorvane::testing::CaseName;

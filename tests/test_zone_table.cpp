@@ -5,12 +5,12 @@
 #include <ostream>
 #include <string>
 
-#include "clock.h"
-#include "document_reader.h"
-#include "support/case_name.h"
-#include "text.h"
-#include "zone_rules_section.h"
-#include "zone_table.h"
+#include "core/clock.h"
+#include "settings/document_reader.h"
+#include "tests/support/case_name.h"
+#include "core/text.h"
+#include "settings/zone_rules_section.h"
+#include "core/zone_table.h"
 
 using namespace zorvane;
 using zorvane::testing::RowName;

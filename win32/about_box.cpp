@@ -1,12 +1,12 @@
-#include "about_box.h"
+#include "win32/about_box.h"
 
 #include <string>
 
-#include "credits.h"
-#include "hyper_link.h"
-#include "messages.h"
-#include "resource.h"
-#include "utf16_win32.h"
+#include "core/credits.h"
+#include "win32/hyper_link.h"
+#include "core/messages.h"
+#include "win32/resource.h"
+#include "settings/utf16_win32.h"
 
 namespace zorvane::win32 {
 

@@ -3,7 +3,7 @@
 // program's icon, name, credits, picture and two links.
 #include <windows.h>
 
-#include "design.h"
+#include "win32/design.h"
 
 namespace zorvane::win32 {
 

@@ -1,7 +1,7 @@
-#include "clock_panel.h"
+#include "win32/clock_panel.h"
 
-#include "control_ids.h"
-#include "system_colors.h"
+#include "win32/control_ids.h"
+#include "win32/system_colors.h"
 
 namespace zorvane::win32 {
 

@@ -10,8 +10,8 @@
 #include <map>
 #include <string>
 
-#include "design.h"
-#include "form1_view.h"
+#include "win32/design.h"
+#include "window/form1_view.h"
 
 namespace zorvane::win32 {
 

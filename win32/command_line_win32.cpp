@@ -1,4 +1,4 @@
-#include "command_line_win32.h"
+#include "win32/command_line_win32.h"
 
 #include <windows.h>
 #include <shellapi.h>
@@ -7,14 +7,14 @@
 #include <string>
 #include <vector>
 
-#include "messages.h"
-#include "options.h"
-#include "settings_file.h"
-#include "settings_paths_win32.h"
-#include "system_zone_rules.h"
-#include "utf16_win32.h"
-#include "zone_listing.h"
-#include "zorvane_version.h"
+#include "core/messages.h"
+#include "core/options.h"
+#include "settings/settings_file.h"
+#include "settings/settings_paths_win32.h"
+#include "window/system_zone_rules.h"
+#include "settings/utf16_win32.h"
+#include "window/zone_listing.h"
+#include "generated/zorvane_version.h"
 
 namespace zorvane::win32 {
 

@@ -5,7 +5,7 @@
 // refused, --settings FILE names the clock's settings file.
 #include <optional>
 
-#include "options.h"
+#include "core/options.h"
 
 namespace zorvane::win32 {
 

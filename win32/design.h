@@ -6,7 +6,7 @@
 // sets at run time come from window_sizes.h and are not scaled.
 #include <windows.h>
 
-#include "form1_design.h"
+#include "window/form1_design.h"
 
 namespace zorvane::win32 {
 

@@ -1,4 +1,4 @@
-#include "form1_window.h"
+#include "win32/form1_window.h"
 
 #include <commctrl.h>
 #include <commdlg.h>
@@ -6,12 +6,12 @@
 
 #include <stdexcept>
 
-#include "about_box.h"
-#include "control_ids.h"
-#include "messages.h"
-#include "resource.h"
-#include "system_colors.h"
-#include "utf16_win32.h"
+#include "win32/about_box.h"
+#include "win32/control_ids.h"
+#include "core/messages.h"
+#include "win32/resource.h"
+#include "win32/system_colors.h"
+#include "settings/utf16_win32.h"
 
 namespace zorvane::win32 {
 

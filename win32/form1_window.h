@@ -9,12 +9,12 @@
 #include <array>
 #include <functional>
 
-#include "clock_panel.h"
-#include "design.h"
-#include "form1.h"
-#include "form1_view.h"
-#include "popup_menu.h"
-#include "second_aim.h"
+#include "win32/clock_panel.h"
+#include "win32/design.h"
+#include "window/form1.h"
+#include "window/form1_view.h"
+#include "win32/popup_menu.h"
+#include "window/second_aim.h"
 
 namespace zorvane::win32 {
 

@@ -1,8 +1,8 @@
-#include "hyper_link.h"
+#include "win32/hyper_link.h"
 
 #include <shellapi.h>
 
-#include "design.h"
+#include "win32/design.h"
 
 namespace zorvane::win32 {
 

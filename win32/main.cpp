@@ -10,14 +10,14 @@
 #include <optional>
 #include <string>
 
-#include "about_box.h"
-#include "command_line_win32.h"
-#include "form1_window.h"
-#include "messages.h"
-#include "settings_claim.h"
-#include "settings_paths_win32.h"
-#include "system_zone_rules.h"
-#include "utf16_win32.h"
+#include "win32/about_box.h"
+#include "win32/command_line_win32.h"
+#include "win32/form1_window.h"
+#include "core/messages.h"
+#include "settings/settings_claim.h"
+#include "settings/settings_paths_win32.h"
+#include "window/system_zone_rules.h"
+#include "settings/utf16_win32.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
-#include "popup_menu.h"
+#include "win32/popup_menu.h"
 
 #include <map>
 
-#include "utf16_win32.h"
+#include "settings/utf16_win32.h"
 
 namespace zorvane::win32 {
 

@@ -5,7 +5,7 @@
 
 #include <optional>
 
-#include "menu.h"
+#include "window/menu.h"
 
 namespace zorvane::win32 {
 

@@ -1,15 +1,15 @@
 // The window's design operations: looks, title bar, stacking, colors and
 // what the face is told.
-#include "form1.h"
+#include "window/form1.h"
 
-#include "every_second.h"
+#include "core/every_second.h"
 
 #include <cstdio>
 
-#include "messages.h"
-#include "unix_time.h"
-#include "window_sizes.h"
-#include "zone_id.h"
+#include "core/messages.h"
+#include "core/unix_time.h"
+#include "window/window_sizes.h"
+#include "core/zone_id.h"
 
 namespace zorvane {
 

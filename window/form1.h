@@ -7,11 +7,11 @@
 #include <stdexcept>
 #include <string>
 
-#include "form1_state.h"
-#include "form1_view.h"
-#include "settings_keys.h"
-#include "settings_paths.h"
-#include "zone_rules.h"
+#include "window/form1_state.h"
+#include "window/form1_view.h"
+#include "settings/settings_keys.h"
+#include "settings/settings_paths.h"
+#include "core/zone_rules.h"
 
 namespace zorvane {
 

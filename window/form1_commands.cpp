@@ -1,9 +1,9 @@
 // The window commands: title bar, stacking, colors, About, exit and the
 // close.
-#include "form1.h"
+#include "window/form1.h"
 
-#include "messages.h"
-#include "settings_keys.h"
+#include "core/messages.h"
+#include "settings/settings_keys.h"
 
 namespace zorvane {
 

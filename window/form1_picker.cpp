@@ -1,10 +1,10 @@
 // The zone picker: the window grows to show the list, and a chosen row
 // becomes the displayed zone.
-#include "form1.h"
+#include "window/form1.h"
 
-#include "messages.h"
-#include "unix_time.h"
-#include "window_sizes.h"
+#include "core/messages.h"
+#include "core/unix_time.h"
+#include "window/window_sizes.h"
 
 namespace zorvane {
 

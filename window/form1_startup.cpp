@@ -1,11 +1,11 @@
 // Start-up: the window is sized for the screen and every saved setting is
 // applied in its order.
-#include "form1.h"
+#include "window/form1.h"
 
-#include "settings_keys.h"
-#include "unix_time.h"
-#include "window_sizes.h"
-#include "zone_rules_section.h"
+#include "settings/settings_keys.h"
+#include "core/unix_time.h"
+#include "window/window_sizes.h"
+#include "settings/zone_rules_section.h"
 
 namespace zorvane {
 

@@ -7,11 +7,11 @@
 #include <optional>
 #include <string>
 
-#include "clock.h"
-#include "form1_view.h"
-#include "settings_paths.h"
-#include "zone_rules.h"
-#include "zone_table.h"
+#include "core/clock.h"
+#include "window/form1_view.h"
+#include "settings/settings_paths.h"
+#include "core/zone_rules.h"
+#include "core/zone_table.h"
 
 namespace zorvane {
 

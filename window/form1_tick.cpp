@@ -1,10 +1,10 @@
 // The one-second tick: the seconds change every tick, hour and minute only
 // when the minute shown is not the UTC minute or a new zone was chosen.
-#include "form1.h"
+#include "window/form1.h"
 
-#include "every_second.h"
+#include "core/every_second.h"
 
-#include "text.h"
+#include "core/text.h"
 
 namespace zorvane {
 

@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "geometry.h"
-#include "looks.h"
-#include "menu.h"
-#include "window_sizes.h"
-#include "zone_table.h"
+#include "window/geometry.h"
+#include "window/looks.h"
+#include "window/menu.h"
+#include "window/window_sizes.h"
+#include "core/zone_table.h"
 
 namespace zorvane {
 

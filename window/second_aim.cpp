@@ -1,8 +1,8 @@
-#include "second_aim.h"
+#include "window/second_aim.h"
 
-#include "every_second.h"
+#include "core/every_second.h"
 
-#include "tick_schedule.h"
+#include "window/tick_schedule.h"
 
 namespace zorvane {
 

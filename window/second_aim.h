@@ -5,7 +5,7 @@
 // lands a millisecond before its second waits that millisecond and no more.
 #include <functional>
 
-#include "clock.h"
+#include "core/clock.h"
 
 namespace zorvane {
 

@@ -3,7 +3,7 @@
 // registry's zones on Windows.
 #include <memory>
 
-#include "zone_rules.h"
+#include "core/zone_rules.h"
 
 namespace zorvane {
 

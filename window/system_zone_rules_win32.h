@@ -6,7 +6,7 @@
 #include <functional>
 #include <memory>
 
-#include "zone_rules.h"
+#include "core/zone_rules.h"
 
 namespace zorvane {
 

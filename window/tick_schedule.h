@@ -2,7 +2,7 @@
 // When the next shot of a timer aimed at each UTC second is due, and which
 // second a shot is meant to show. SecondAim uses them; the kernel's timer,
 // where there is one, fires on the whole seconds by itself.
-#include "clock.h"
+#include "core/clock.h"
 
 namespace zorvane {
 

@@ -1,6 +1,6 @@
-#include "utc_clock.h"
+#include "window/utc_clock.h"
 
-#include "every_second.h"
+#include "core/every_second.h"
 
 #include <chrono>
 

@@ -1,6 +1,6 @@
 #pragma once
 // The system's UTC time, read the same way by every toolkit's view.
-#include "clock.h"
+#include "core/clock.h"
 
 namespace zorvane {
 

@@ -1,4 +1,4 @@
-#include "windows_zone_names.h"
+#include "window/windows_zone_names.h"
 
 #include <algorithm>
 #include <iterator>
@@ -14,7 +14,7 @@ struct ZoneName {
 
 // Sorted by zone id.
 constexpr ZoneName kZoneNames[] = {
-#include "windows_zone_table.inc"
+#include "generated/windows_zone_table.inc"
 };
 
 } // namespace

@@ -1,15 +1,15 @@
-#include "zone_listing.h"
+#include "window/zone_listing.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <optional>
 #include <vector>
 
-#include "clock.h"
-#include "text.h"
-#include "unix_time.h"
-#include "zone_id.h"
-#include "zone_rules_section.h"
+#include "core/clock.h"
+#include "core/text.h"
+#include "core/unix_time.h"
+#include "core/zone_id.h"
+#include "settings/zone_rules_section.h"
 
 namespace zorvane {
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
-#include "zone_rules.h"
-#include "zone_table.h"
+#include "core/zone_rules.h"
+#include "core/zone_table.h"
 
 namespace zorvane {
 

@@ -7,8 +7,8 @@
 #include <array>
 #include <string>
 
-#include "profile_document.h"
-#include "settings_keys.h"
+#include "settings/profile_document.h"
+#include "settings/settings_keys.h"
 
 namespace zorvane::testing {
 

@@ -7,7 +7,7 @@
 #include <functional>
 #include <optional>
 
-#include "running_clock.h"
+#include "tests/support/running_clock.h"
 
 namespace zorvane::testing {
 

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "form1_design.h"
-#include "form1_view.h"
+#include "window/form1_design.h"
+#include "window/form1_view.h"
 
 namespace zorvane::testing {
 

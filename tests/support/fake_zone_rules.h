@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "zone_rules.h"
+#include "core/zone_rules.h"
 
 namespace zorvane::testing {
 

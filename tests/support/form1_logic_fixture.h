@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "fake_form1_view.h"
-#include "form1.h"
-#include "temp_dir.h"
-#include "utc_at.h"
+#include "tests/support/fake_form1_view.h"
+#include "window/form1.h"
+#include "tests/support/temp_dir.h"
+#include "tests/support/utc_at.h"
 
 namespace zorvane::testing {
 

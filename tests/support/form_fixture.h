@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "files.h"
-#include "form1_widget.h"
-#include "utc_at.h"
+#include "tests/support/files.h"
+#include "ui/main/form1_widget.h"
+#include "tests/support/utc_at.h"
 
 namespace zorvane::testing {
 

@@ -11,7 +11,7 @@
 #include <QScreen>
 #include <csignal>
 
-#include "files.h"
+#include "tests/support/files.h"
 
 namespace zorvane::testing {
 

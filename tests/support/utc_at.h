@@ -2,7 +2,7 @@
 // A UTC time of day for tests: hour, minute, second and milliseconds.
 #include <cstdint>
 
-#include "clock.h"
+#include "core/clock.h"
 
 namespace zorvane::testing {
 

@@ -16,7 +16,7 @@
 #include <unistd.h>
 #include <vector>
 
-#include "requirements.h"
+#include "tests/support/requirements.h"
 
 namespace zorvane::testing {
 

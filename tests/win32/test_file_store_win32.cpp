@@ -2,8 +2,8 @@
 // all, and a failed one leaves the old file and no temporary file behind.
 #include <gtest/gtest.h>
 
-#include "file_store.h"
-#include "win32_files.h"
+#include "settings/file_store.h"
+#include "tests/win32/win32_files.h"
 
 using namespace zorvane;
 using zorvane::testing::ReadBytes;

@@ -7,9 +7,9 @@
 
 #include <memory>
 
-#include "form1_window.h"
-#include "settings_paths.h"
-#include "win32_files.h"
+#include "win32/form1_window.h"
+#include "settings/settings_paths.h"
+#include "tests/win32/win32_files.h"
 
 using namespace zorvane;
 using namespace zorvane::win32;

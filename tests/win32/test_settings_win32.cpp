@@ -7,13 +7,13 @@
 #include <optional>
 #include <string>
 
-#include "profile_document.h"
-#include "settings_file.h"
-#include "settings_keys.h"
-#include "settings_paths_win32.h"
-#include "settings_source.h"
-#include "utf16_win32.h"
-#include "win32_files.h"
+#include "settings/profile_document.h"
+#include "settings/settings_file.h"
+#include "settings/settings_keys.h"
+#include "settings/settings_paths_win32.h"
+#include "settings/settings_source.h"
+#include "settings/utf16_win32.h"
+#include "tests/win32/win32_files.h"
 
 using namespace zorvane;
 using zorvane::testing::ReadBytes;

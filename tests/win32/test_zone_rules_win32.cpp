@@ -14,10 +14,10 @@
 #include <string>
 #include <vector>
 
-#include "clock.h"
-#include "system_zone_rules.h"
-#include "system_zone_rules_win32.h"
-#include "windows_zone_names.h"
+#include "core/clock.h"
+#include "window/system_zone_rules.h"
+#include "window/system_zone_rules_win32.h"
+#include "window/windows_zone_names.h"
 
 using namespace zorvane;
 

@@ -18,10 +18,10 @@
 #include <iterator>
 #include <string>
 
-#include "control_ids.h"
-#include "profile_document.h"
-#include "settings_keys.h"
-#include "utf16_win32.h"
+#include "win32/control_ids.h"
+#include "settings/profile_document.h"
+#include "settings/settings_keys.h"
+#include "settings/utf16_win32.h"
 
 using namespace zorvane;
 using namespace zorvane::win32;

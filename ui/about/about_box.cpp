@@ -1,13 +1,13 @@
-#include "about_box.h"
+#include "ui/about/about_box.h"
 
 #include <QApplication>
 #include <QGuiApplication>
 #include <QScreen>
 #include <memory>
 
-#include "credits.h"
-#include "messages.h"
-#include "system_colors.h"
+#include "core/credits.h"
+#include "core/messages.h"
+#include "ui/main/system_colors.h"
 
 namespace zorvane {
 

@@ -1,11 +1,11 @@
-#include "hyper_link.h"
+#include "ui/about/hyper_link.h"
 
 #include <QDesktopServices>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyleOptionFocusRect>
 
-#include "hyper_link_accessible.h"
+#include "ui/about/hyper_link_accessible.h"
 
 namespace zorvane {
 

@@ -1,8 +1,8 @@
-#include "hyper_link_accessible.h"
+#include "ui/about/hyper_link_accessible.h"
 
 #include <QAccessibleWidget>
 
-#include "hyper_link.h"
+#include "ui/about/hyper_link.h"
 
 namespace zorvane {
 

@@ -1,8 +1,8 @@
-#include "bevel_panel.h"
+#include "ui/main/bevel_panel.h"
 
 #include <QPainter>
 
-#include "system_colors.h"
+#include "ui/main/system_colors.h"
 
 namespace zorvane {
 

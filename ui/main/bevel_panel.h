@@ -3,7 +3,7 @@
 #include <QWidget>
 #include <cstdint>
 
-#include "looks.h"
+#include "window/looks.h"
 
 namespace zorvane {
 

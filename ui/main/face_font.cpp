@@ -1,4 +1,4 @@
-#include "face_font.h"
+#include "ui/main/face_font.h"
 
 #include <QFontMetrics>
 

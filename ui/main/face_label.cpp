@@ -1,6 +1,6 @@
-#include "face_label.h"
+#include "ui/main/face_label.h"
 
-#include "every_second.h"
+#include "core/every_second.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -8,8 +8,8 @@
 #include <QPainter>
 #include <QtMath>
 
-#include "reader_watch.h"
-#include "system_colors.h"
+#include "ui/main/reader_watch.h"
+#include "ui/main/system_colors.h"
 
 namespace zorvane {
 

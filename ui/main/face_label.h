@@ -18,7 +18,7 @@
 #include <string_view>
 #include <vector>
 
-#include "x11_label_painter.h"
+#include "ui/main/x11_label_painter.h"
 
 namespace zorvane {
 

@@ -1,13 +1,13 @@
-#include "form1_accessible.h"
+#include "ui/main/form1_accessible.h"
 
-#include "every_second.h"
+#include "core/every_second.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QPointer>
 
-#include "form1_widget.h"
-#include "zone_list_accessible.h"
+#include "ui/main/form1_widget.h"
+#include "ui/main/zone_list_accessible.h"
 
 namespace zorvane {
 

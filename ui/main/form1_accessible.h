@@ -8,7 +8,7 @@
 // does nothing more when none does.
 #include <QString>
 
-#include "form1_view.h"
+#include "window/form1_view.h"
 
 namespace zorvane {
 

@@ -1,17 +1,17 @@
 // The main window's design: its controls, the menu built from the menu
 // table, and the mouse events passed on to TForm1.
-#include "form1_widget.h"
+#include "ui/main/form1_widget.h"
 
 #include <QActionGroup>
 #include <QCloseEvent>
 #include <QMouseEvent>
 
-#include "form1_accessible.h"
-#include "keyboard_menu.h"
-#include "face_font.h"
-#include "form1_design.h"
-#include "messages.h"
-#include "system_colors.h"
+#include "ui/main/form1_accessible.h"
+#include "ui/main/keyboard_menu.h"
+#include "ui/main/face_font.h"
+#include "window/form1_design.h"
+#include "core/messages.h"
+#include "ui/main/system_colors.h"
 
 namespace zorvane {
 

@@ -7,16 +7,16 @@
 #include <QWidget>
 #include <map>
 
-#include "bevel_panel.h"
-#include "face_label.h"
-#include "form1.h"
-#include "form1_view.h"
-#include "form_environment.h"
-#include "modal_watch.h"
-#include "reader_watch.h"
-#include "second_timer.h"
-#include "window_placement.h"
-#include "zone_list.h"
+#include "ui/main/bevel_panel.h"
+#include "ui/main/face_label.h"
+#include "window/form1.h"
+#include "window/form1_view.h"
+#include "ui/main/form_environment.h"
+#include "ui/main/modal_watch.h"
+#include "ui/main/reader_watch.h"
+#include "ui/main/second_timer.h"
+#include "ui/main/window_placement.h"
+#include "ui/main/zone_list.h"
 
 class QAction;
 class QColorDialog;

@@ -1,13 +1,13 @@
 // The main window's modal windows: error box, notice, color dialog, About.
-#include "form1_widget.h"
+#include "ui/main/form1_widget.h"
 
 #include <QApplication>
 #include <QColorDialog>
 #include <QMessageBox>
 #include <QSettings>
 
-#include "about_box.h"
-#include "system_colors.h"
+#include "ui/about/about_box.h"
+#include "ui/main/system_colors.h"
 
 namespace zorvane {
 

@@ -1,12 +1,12 @@
 // What the face is told: texts, colors, bevels, menu checks, list rows.
-#include "form1_widget.h"
+#include "ui/main/form1_widget.h"
 
-#include "every_second.h"
+#include "core/every_second.h"
 
 #include <QAction>
 
-#include "form1_accessible.h"
-#include "system_colors.h"
+#include "ui/main/form1_accessible.h"
+#include "ui/main/system_colors.h"
 
 namespace zorvane {
 

@@ -8,15 +8,15 @@
 // and showing it again races the window manager: it is still withdrawing
 // the old mapping when the new one arrives, and then either withdraws the
 // new one too (the window is gone) or clears its stay-on-top state.
-#include "form1_widget.h"
+#include "ui/main/form1_widget.h"
 
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTimer>
 #include <QWindow>
 
-#include "screen_pixels.h"
-#include "x11_display.h"
+#include "ui/main/screen_pixels.h"
+#include "ui/main/x11_display.h"
 
 namespace zorvane {
 

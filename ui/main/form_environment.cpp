@@ -1,11 +1,11 @@
-#include "form_environment.h"
+#include "ui/main/form_environment.h"
 
 #include <QGuiApplication>
 #include <QScreen>
 
-#include "error_box.h"
-#include "system_zone_rules.h"
-#include "utc_clock.h"
+#include "ui/main/error_box.h"
+#include "window/system_zone_rules.h"
+#include "window/utc_clock.h"
 
 namespace zorvane {
 

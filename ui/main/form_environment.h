@@ -4,10 +4,10 @@
 #include <memory>
 #include <string>
 
-#include "clock.h"
-#include "geometry.h"
-#include "settings_paths.h"
-#include "zone_rules.h"
+#include "core/clock.h"
+#include "window/geometry.h"
+#include "settings/settings_paths.h"
+#include "core/zone_rules.h"
 
 namespace zorvane {
 

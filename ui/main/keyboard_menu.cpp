@@ -1,4 +1,4 @@
-#include "keyboard_menu.h"
+#include "ui/main/keyboard_menu.h"
 
 #include <QContextMenuEvent>
 #include <QKeyEvent>

@@ -1,6 +1,6 @@
-#include "modal_watch.h"
+#include "ui/main/modal_watch.h"
 
-#include "every_second.h"
+#include "core/every_second.h"
 
 #include <QApplication>
 #include <QEvent>

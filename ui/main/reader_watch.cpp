@@ -1,4 +1,4 @@
-#include "reader_watch.h"
+#include "ui/main/reader_watch.h"
 
 namespace zorvane {
 

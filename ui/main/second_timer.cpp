@@ -1,6 +1,6 @@
-#include "second_timer.h"
+#include "ui/main/second_timer.h"
 
-#include "every_second.h"
+#include "core/every_second.h"
 
 #include <QTimerEvent>
 #include <cerrno>

@@ -12,8 +12,8 @@
 #include <QSocketNotifier>
 #include <functional>
 
-#include "clock.h"
-#include "second_aim.h"
+#include "core/clock.h"
+#include "window/second_aim.h"
 
 class QTimerEvent;
 

@@ -1,10 +1,10 @@
-#include "window_placement.h"
+#include "ui/main/window_placement.h"
 
 #include <QWidget>
 #include <QWindow>
 
-#include "screen_pixels.h"
-#include "x11_display.h"
+#include "ui/main/screen_pixels.h"
+#include "ui/main/x11_display.h"
 
 namespace zorvane {
 

@@ -1,6 +1,6 @@
-#include "x11_display.h"
+#include "ui/main/x11_display.h"
 
-#include "x11_connection.h"
+#include "ui/main/x11_connection.h"
 
 #include <QGuiApplication>
 #include <algorithm>

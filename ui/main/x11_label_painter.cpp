@@ -1,6 +1,6 @@
-#include "x11_label_painter.h"
+#include "ui/main/x11_label_painter.h"
 
-#include "every_second.h"
+#include "core/every_second.h"
 
 #include <QSysInfo>
 #include <QWidget>
@@ -9,7 +9,7 @@
 #include <memory>
 #include <xcb/xcb.h>
 
-#include "x11_connection.h"
+#include "ui/main/x11_connection.h"
 
 namespace zorvane::x11 {
 

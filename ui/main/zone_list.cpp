@@ -1,4 +1,4 @@
-#include "zone_list.h"
+#include "ui/main/zone_list.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>

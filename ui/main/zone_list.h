@@ -4,7 +4,7 @@
 // selects; the right one is the context menu's.
 #include <QListWidget>
 
-#include "zone_table.h"
+#include "core/zone_table.h"
 
 namespace zorvane {
 

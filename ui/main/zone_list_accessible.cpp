@@ -1,8 +1,8 @@
-#include "zone_list_accessible.h"
+#include "ui/main/zone_list_accessible.h"
 
 #include <QPointer>
 
-#include "zone_list.h"
+#include "ui/main/zone_list.h"
 
 namespace zorvane {
 

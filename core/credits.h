@@ -1,7 +1,7 @@
 #pragma once
 // Who made the program, its licence (LICENSE, MIT) and where to reach them:
 // the one place these live.
-#include "zorvane_version.h"
+#include "generated/zorvane_version.h"
 
 namespace zorvane::credits {
 
