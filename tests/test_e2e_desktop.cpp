@@ -22,6 +22,21 @@ const QByteArray kZones = "[TimeZoneTable]\r\nTotal=2\r\n0=+05 50 India\r\n1=-03
 const QSize kTitled(200, 95);
 const QSize kFrameless(200, 70);
 
+// With its title bar the window is 95 high, or the frame's height and the
+// clock's 70 where a taller title bar would cut the face.
+QSize TitledSize(const QMargins& frame)
+{
+    return QSize(kTitled.width(), qMax(kTitled.height(), frame.top() + frame.bottom() + kFrameless.height()));
+}
+
+bool WaitTitled(RunningClock& clock)
+{
+    return WaitFor([&] {
+        const Geometry g = clock.Geo();
+        return !g.frame.isNull() && g.outer().size() == TitledSize(g.frame);
+    });
+}
+
 // Another program's window over the whole place where the clock lies. A
 // window manager that has only just announced itself may still miss a
 // window mapped then (openbox leaves it unframed and unmapped), so a
@@ -148,8 +163,7 @@ private slots:
         QVERIFY(Viewable(clock.Window()));
         // Nothing draws a title bar without a window manager: the window is
         // the clock alone.
-        const QSize titled = managed ? kTitled : kFrameless;
-        QVERIFY(clock.WaitOuterSize(titled));
+        QVERIFY(managed ? WaitTitled(clock) : clock.WaitOuterSize(kFrameless));
         QVERIFY(clock.WaitOuterPlace(QPoint(100, 100)));
 
         // Dragged by its title bar (press, move, release): its place is then
@@ -178,7 +192,8 @@ private slots:
                 Xdo({"click", "--repeat", "2", "--delay", "60", "1"});
             }
             titleBar = !titleBar;
-            QVERIFY2(clock.WaitOuterSize(titleBar || !managed ? titled : kFrameless), qPrintable(QString::number(i)));
+            QVERIFY2(titleBar && managed ? WaitTitled(clock) : clock.WaitOuterSize(kFrameless),
+                     qPrintable(QString::number(i)));
             QVERIFY(Activate(otherId, managed));
             const QString id = clock.Window();
             QVERIFY2(Viewable(id), "the clock vanished");

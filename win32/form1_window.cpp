@@ -289,7 +289,7 @@ void Form1Window::SetOuterGeometry(const WindowRect& outer)
 
 // A new window with the new frame and stacking takes over the controls at
 // the given place; the old one goes without a close.
-void Form1Window::Recreate(const WindowFrame& frame, const WindowRect& outer)
+void Form1Window::Recreate(const WindowFrame& frame, const WindowRect& outer, int leastClientHeight)
 {
     const HWND old = form_;
     const HWND focus = GetFocus();
@@ -298,6 +298,13 @@ void Form1Window::Recreate(const WindowFrame& frame, const WindowRect& outer)
     SetParent(client_, form_);
     RECT client{};
     GetClientRect(form_, &client);
+    // A title bar taller than the outer height allows for grows the window
+    // rather than cut the face.
+    if (client.bottom < leastClientHeight) {
+        SetWindowPos(form_, nullptr, 0, 0, outer.width, outer.height + leastClientHeight - client.bottom,
+                     SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+        GetClientRect(form_, &client);
+    }
     SetWindowPos(client_, nullptr, 0, 0, client.right, client.bottom, SWP_NOZORDER | SWP_NOACTIVATE);
     AddHints();
     DestroyWindow(old);

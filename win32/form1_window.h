@@ -49,7 +49,7 @@ public:
     void SetClientSize(ClientSize size) override;
     WindowRect OuterGeometry() const override;
     void SetOuterGeometry(const WindowRect& outer) override;
-    void Recreate(const WindowFrame& frame, const WindowRect& outer) override;
+    void Recreate(const WindowFrame& frame, const WindowRect& outer, int leastClientHeight) override;
     void CloseWindow() override;
     void ShowError(const std::string& text) override;
     void ShowNotice(const std::string& text) override;

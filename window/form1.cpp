@@ -61,14 +61,14 @@ void TForm1::SetTitleBar(bool show)
     const bool drawn = show && view_.DrawsFrames();
     outer.height = drawn ? TitleBarOuterHeight(state_.sizeExtra) : FramelessOuterHeight(state_.sizeExtra);
     state_.titleBar = show;
-    view_.Recreate({show, state_.onTopFlag}, outer);
+    view_.Recreate({show, state_.onTopFlag}, outer, ClockOnlySize(state_.sizeExtra).height);
     view_.SetChecked(MenuItem::NoTitle1, show);
 }
 
 void TForm1::SetOnTop(bool on)
 {
     state_.onTopFlag = on;
-    view_.Recreate({state_.titleBar, on}, view_.OuterGeometry());
+    view_.Recreate({state_.titleBar, on}, view_.OuterGeometry(), ClockOnlySize(state_.sizeExtra).height);
     view_.SetChecked(MenuItem::OnTop1, on);
 }
 

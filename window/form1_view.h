@@ -46,11 +46,13 @@ public:
     virtual void SetChecked(MenuItem item, bool checked) = 0;
 
     // The window. Re-creating it applies the frame and the stacking and
-    // places it at outer, frame included.
+    // places it at outer, frame included; a frame taller than the outer
+    // height allows for grows the window, so that the client is never lower
+    // than leastClientHeight.
     virtual void SetClientSize(ClientSize size) = 0;
     virtual WindowRect OuterGeometry() const = 0; // where the window is now, frame included
     virtual void SetOuterGeometry(const WindowRect& outer) = 0;
-    virtual void Recreate(const WindowFrame& frame, const WindowRect& outer) = 0;
+    virtual void Recreate(const WindowFrame& frame, const WindowRect& outer, int leastClientHeight) = 0;
     virtual void CloseWindow() = 0; // as the frame's close button: the view then calls FormClose
 
     // Modal windows, each above the clock while it is open.

@@ -41,6 +41,7 @@ public:
     std::vector<std::string> notices;
     int aboutShown = 0;
     int closeRequests = 0;
+    std::vector<int> leastClientHeights; // what each re-creation was told the client must keep
 
     // The color dialog's answers: a color, nothing (cancel), or a failure.
     struct Answer {
@@ -100,10 +101,11 @@ public:
         client = Shrink(outer, frame, frames);
         Record("place");
     }
-    void Recreate(const WindowFrame& f, const WindowRect& outer) override
+    void Recreate(const WindowFrame& f, const WindowRect& outer, int leastClientHeight) override
     {
         frame = f;
         client = Shrink(outer, frame, frames);
+        leastClientHeights.push_back(leastClientHeight);
         Record(std::string("recreate") + (f.titleBar ? " titled" : " frameless") + (f.onTop ? " on top" : ""));
     }
     void CloseWindow() override { ++closeRequests; }

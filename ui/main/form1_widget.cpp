@@ -49,7 +49,7 @@ Form1Widget::Form1Widget(FormEnvironment env, QWidget* parent)
       env_(std::move(env)), logic_(*this, Form1Environment{env_.settings, env_.utcNow, env_.zoneRules, {}, env_.placeShift})
 {
     InstallForm1Accessibility();
-    placement_ = new WindowPlacement(this);
+    placement_ = new WindowPlacement(this, windowManager_);
     modal_ = new ModalWatch(this);
     connect(modal_, &ModalWatch::Changed, this, [this](bool open) { FollowModal(open); });
     BuildDesign();

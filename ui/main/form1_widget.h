@@ -16,6 +16,8 @@
 #include "ui/main/reader_watch.h"
 #include "ui/main/second_timer.h"
 #include "ui/main/window_placement.h"
+#include "ui/main/x11_connection.h"
+#include "ui/main/x11_display.h"
 #include "ui/main/zone_list.h"
 
 class QAction;
@@ -61,7 +63,7 @@ public:
     void SetClientSize(ClientSize size) override;
     WindowRect OuterGeometry() const override;
     void SetOuterGeometry(const WindowRect& outer) override;
-    void Recreate(const WindowFrame& frame, const WindowRect& outer) override;
+    void Recreate(const WindowFrame& frame, const WindowRect& outer, int leastClientHeight) override;
     void CloseWindow() override;
     void ShowError(const std::string& text) override;
     void ShowNotice(const std::string& text) override;
@@ -95,6 +97,7 @@ private:
     TForm1 logic_;
     std::map<MenuItem, QAction*> items_;
     WindowFrame frame_{false, true}; // the frame and stacking asked for
+    x11::WindowManager windowManager_{x11::Connection()}; // before the placement that asks it
     WindowPlacement* placement_ = nullptr;
     ModalWatch* modal_ = nullptr;
     // A move has come to rest once no configure event has come for a while:

@@ -63,7 +63,7 @@ WindowRect Form1Widget::PrimaryWorkArea() const
 
 bool Form1Widget::DrawsFrames() const
 {
-    return x11::WindowManagerRunning();
+    return windowManager_.Running();
 }
 
 void Form1Widget::SetClientSize(ClientSize size)
@@ -79,18 +79,19 @@ WindowRect Form1Widget::OuterGeometry() const
 
 void Form1Widget::SetOuterGeometry(const WindowRect& outer)
 {
-    placement_->Place(QRect(outer.left, outer.top, outer.width, outer.height), false);
+    placement_->Place(QRect(outer.left, outer.top, outer.width, outer.height), 0, false, frame_.titleBar);
 }
 
 // The flags are changed on the window as it is; before it is first shown
 // Qt only records them.
-void Form1Widget::Recreate(const WindowFrame& frame, const WindowRect& outer)
+void Form1Widget::Recreate(const WindowFrame& frame, const WindowRect& outer, int leastClientHeight)
 {
     frame_ = frame;
     const Qt::WindowFlags flags = FlagsFor(frame.titleBar, frame.onTop && !modal_->ModalOpen());
     const bool frameChanges = (flags ^ windowFlags()) & Qt::FramelessWindowHint;
     ApplyFlags(flags);
-    placement_->Place(QRect(outer.left, outer.top, outer.width, outer.height), frameChanges);
+    placement_->Place(QRect(outer.left, outer.top, outer.width, outer.height), leastClientHeight, frameChanges,
+                     frame.titleBar);
 }
 
 void Form1Widget::ApplyFlags(Qt::WindowFlags flags)
@@ -124,11 +125,11 @@ bool Form1Widget::event(QEvent* e)
     switch (e->type()) {
     case QEvent::Move:
         moveSettle_.start();
-        placement_->Moved();
+        placement_->Observe();
         break;
     case QEvent::Resize:
     case QEvent::Show:
-        placement_->Moved();
+        placement_->Observe();
         break;
     default:
         break;
@@ -139,14 +140,15 @@ bool Form1Widget::event(QEvent* e)
 bool Form1Widget::nativeEvent(const QByteArray& eventType, void* message, qintptr* result)
 {
     if (eventType == "xcb_generic_event_t") {
-        switch (x11::Classify(message)) {
+        // Qt handles the event after this: what it means is read once Qt has.
+        switch (windowManager_.Classify(message)) {
         case x11::WindowEvent::Mapped:
-            QTimer::singleShot(0, placement_, &WindowPlacement::Mapped);
-            break;
-        case x11::WindowEvent::FrameExtentsChanged:
-            QTimer::singleShot(0, placement_, &WindowPlacement::FrameChanged);
+        case x11::WindowEvent::Configured:
+        case x11::WindowEvent::FrameChanged:
+            QTimer::singleShot(0, placement_, &WindowPlacement::Observe);
             break;
         case x11::WindowEvent::StateChanged:
+            QTimer::singleShot(0, placement_, &WindowPlacement::Observe);
             QTimer::singleShot(0, this, [this] { KeepStacking(); });
             break;
         case x11::WindowEvent::Other:
@@ -161,8 +163,9 @@ bool Form1Widget::nativeEvent(const QByteArray& eventType, void* message, qintpt
 void Form1Widget::KeepStacking()
 {
     const bool wanted = frame_.onTop && !modal_->ModalOpen();
-    if (wanted && isVisible() && windowHandle() && windowHandle()->isExposed() && !x11::IsAbove(this))
-        x11::RequestAbove(this, true);
+    const auto window = static_cast<std::uint32_t>(winId());
+    if (wanted && isVisible() && windowHandle() && windowHandle()->isExposed() && !windowManager_.IsAbove(window))
+        windowManager_.RequestAbove(window, true);
 }
 
 } // namespace zorvane

@@ -4,138 +4,154 @@
 #include <QWindow>
 
 #include "ui/main/screen_pixels.h"
-#include "ui/main/x11_display.h"
 
 namespace zorvane {
 
 namespace {
 
-// How long a window manager may take over a new frame or place before the
-// window's own geometry is believed as it is.
+// How long a window manager may take over a place before what it did is
+// taken as it is, and over a new frame: KWin draws its first title bar
+// seconds after it is asked, and the window keeps its old size meanwhile.
 constexpr int kSettleLimitMs = 2000;
+constexpr int kFrameLimitMs = 5000;
 // A window already where it was put gets no event to say so: while a place
 // is pending, the X server is asked this often.
 constexpr int kRecheckMs = 50;
 
-QMargins Scaled(const QMargins& m, qreal factor)
-{
-    return QMargins(qRound(m.left() * factor), qRound(m.top() * factor), qRound(m.right() * factor),
-                    qRound(m.bottom() * factor));
-}
-
 } // namespace
 
-WindowPlacement::WindowPlacement(QWidget* window) : QObject(window), window_(window)
+WindowPlacement::WindowPlacement(QWidget* window, const x11::WindowManager& manager)
+    : QObject(window), window_(window), manager_(manager),
+      placement_(*this, window->devicePixelRatioF() == 1.0 ? 0 : 1) // Qt rounds scaled places by a pixel
 {
     limit_.setSingleShot(true);
     recheck_.setInterval(kRecheckMs);
-    connect(&recheck_, &QTimer::timeout, this, &WindowPlacement::Moved);
+    connect(&recheck_, &QTimer::timeout, this, &WindowPlacement::Observe);
     connect(&limit_, &QTimer::timeout, this, [this] {
-        if (awaitingFrame_) {
-            awaitingFrame_ = false;
-            PlaceNow();
-        }
-        End();
+        placement_.GiveUp(Reading());
+        FollowState();
     });
 }
 
-void WindowPlacement::Place(const QRect& outer, bool frameChanges)
+void WindowPlacement::Place(const QRect& outer, int leastHeight, bool frameChanges, bool titleBar)
 {
-    pending_ = outer;
-    awaitingFrame_ = frameChanges && window_->isVisible() && x11::WindowManagerRunning();
-    limit_.start(kSettleLimitMs);
-    recheck_.start();
-    if (!awaitingFrame_)
-        PlaceNow();
-}
-
-// As the window manager says, else Qt's (scaled) margins scaled back.
-QMargins WindowPlacement::FramePixels() const
-{
-    if (const std::optional<QMargins> extents = x11::FrameExtents(window_))
-        return *extents;
-    const QWindow* window = window_->windowHandle();
-    return window ? Scaled(window->frameMargins(), window_->devicePixelRatioF()) : QMargins();
-}
-
-QMargins WindowPlacement::FrameScaled() const
-{
-    return Scaled(FramePixels(), 1.0 / window_->devicePixelRatioF());
-}
-
-QRect WindowPlacement::Outer() const
-{
-    if (pending_)
-        return *pending_;
-    const QMargins frame = FramePixels();
-    const QPoint client = x11::ClientOrigin(window_).value_or(ToScreenPixels(window_->geometry().topLeft()));
-    const QSize size = window_->size().grownBy(FrameScaled());
-    return QRect(client - QPoint(frame.left(), frame.top()), size);
-}
-
-// The client's size follows from the frame as it is now; a window the
-// window manager has taken over is moved by the manager, anything else is
-// put where its client area belongs.
-void WindowPlacement::PlaceNow()
-{
-    if (!pending_)
-        return;
-    const QRect outer = *pending_;
-    const QSize client = outer.size().shrunkBy(FrameScaled());
-    window_->setFixedSize(qMax(1, client.width()), qMax(1, client.height()));
-    if (window_->isVisible() && x11::Managed(window_)) {
-        x11::MoveFrame(window_, outer.topLeft());
-    } else {
-        const QMargins frame = FramePixels();
-        const QPoint origin = outer.topLeft() + QPoint(frame.left(), frame.top());
-        window_->setGeometry(QRect(FromScreenPixels(origin), window_->size()));
-    }
-    Moved();
+    const bool awaitFrame = frameChanges && window_->isVisible() && manager_.OnDisplay() && manager_.Running();
+    const auto change = !awaitFrame ? FramePlacement::FrameChange::None
+                        : titleBar  ? FramePlacement::FrameChange::Drawn
+                                    : FramePlacement::FrameChange::Removed;
+    const WindowRect asked{outer.left(), outer.top(), ToPixels(outer.width()), ToPixels(outer.height())};
+    placement_.Place(asked, ToPixels(leastHeight), change, Reading());
+    limit_.stop();
+    FollowState();
 }
 
 void WindowPlacement::Resize(const QSize& client)
 {
-    if (pending_)
-        pending_->setSize(client.grownBy(FrameScaled()));
-    window_->setFixedSize(client);
+    placement_.Resize({ToPixels(client.width()), ToPixels(client.height())}, Reading());
+    FollowState();
 }
 
-void WindowPlacement::Mapped()
+QRect WindowPlacement::Outer() const
 {
-    PlaceNow();
+    const WindowRect r = placement_.Outer(Reading());
+    return QRect(r.left, r.top, ToDesign(r.width), ToDesign(r.height));
 }
 
-void WindowPlacement::FrameChanged()
+// Before the window shows, the X server's idea of it is Qt's own request,
+// and the manager may frame it any moment: it is looked at again when it
+// shows (an expose), however long that takes.
+void WindowPlacement::Observe()
 {
-    awaitingFrame_ = false;
-    PlaceNow();
+    if (Shown())
+        placement_.Observe(Reading());
+    FollowState();
 }
 
-// Settled once the window shows where it was put, as the X server has it.
-void WindowPlacement::Moved()
+// The poll runs while a place is pending on a shown window; the manager's
+// time counts from the showing.
+void WindowPlacement::FollowState()
 {
-    if (!pending_ || awaitingFrame_)
+    WatchExposure();
+    if (!Shown() || placement_.state() == FramePlacement::State::Settled) {
+        recheck_.stop();
+        limit_.stop();
         return;
-    const QWindow* window = window_->windowHandle();
-    if (!window || !window->isExposed())
+    }
+    if (!recheck_.isActive())
+        recheck_.start();
+    if (!limit_.isActive())
+        limit_.start(placement_.state() == FramePlacement::State::AwaitingFrame ? kFrameLimitMs : kSettleLimitMs);
+}
+
+// Qt tells the window, not the widget, when it is exposed.
+void WindowPlacement::WatchExposure()
+{
+    QWindow* window = window_->windowHandle();
+    if (!window || window == watched_)
         return;
-    const std::optional<QRect> asked = pending_;
-    pending_.reset();
-    // Qt's scaled coordinates may round a place by a pixel.
-    const QPoint now = Outer().topLeft();
-    const bool there = now == asked->topLeft() || now == ToScreenPixels(FromScreenPixels(asked->topLeft()));
-    if (!there)
-        pending_ = asked;
+    window->installEventFilter(this);
+    watched_ = window;
+}
+
+bool WindowPlacement::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == watched_ && event->type() == QEvent::Expose)
+        QTimer::singleShot(0, this, &WindowPlacement::Observe); // once Qt has marked it exposed
+    return QObject::eventFilter(watched, event);
+}
+
+void WindowPlacement::ResizeClient(ClientSize size)
+{
+    window_->setFixedSize(qMax(1, ToDesign(size.width)), qMax(1, ToDesign(size.height)));
+}
+
+// A window the manager has taken over is moved by the manager, past Qt,
+// whose idea of the frame may still be the old one.
+void WindowPlacement::MoveManaged(int clientLeft, int clientTop, ClientSize size)
+{
+    if (manager_.OnDisplay() && window_->isVisible())
+        manager_.MoveResize(static_cast<std::uint32_t>(window_->winId()), clientLeft, clientTop, size);
     else
-        End();
+        MoveUnmanaged(clientLeft, clientTop);
 }
 
-void WindowPlacement::End()
+void WindowPlacement::MoveUnmanaged(int clientLeft, int clientTop)
 {
-    pending_.reset();
-    awaitingFrame_ = false;
-    limit_.stop();
-    recheck_.stop();
+    window_->setGeometry(QRect(FromScreenPixels(QPoint(clientLeft, clientTop)), window_->size()));
+}
+
+// The X server's answer once the window has one; Qt's own geometry off X11
+// or before the window is created.
+WindowReading WindowPlacement::Reading() const
+{
+    if (window_->windowHandle() && manager_.OnDisplay())
+        if (const std::optional<WindowReading> read = manager_.Read(static_cast<std::uint32_t>(window_->winId())))
+            return *read;
+    WindowReading reading;
+    const QPoint origin = ToScreenPixels(window_->geometry().topLeft());
+    reading.client = {origin.x(), origin.y(), ToPixels(window_->width()), ToPixels(window_->height())};
+    const QRect frame = window_->frameGeometry();
+    if (frame != window_->geometry()) {
+        const QPoint corner = ToScreenPixels(frame.topLeft());
+        reading.frameWindow = WindowRect{corner.x(), corner.y(), ToPixels(frame.width()), ToPixels(frame.height())};
+    }
+    return reading;
+}
+
+bool WindowPlacement::Shown() const
+{
+    const QWindow* window = window_->windowHandle();
+    return window && window->isExposed();
+}
+
+int WindowPlacement::ToPixels(int design) const
+{
+    return qRound(design * window_->devicePixelRatioF());
+}
+
+int WindowPlacement::ToDesign(int pixels) const
+{
+    return qRound(pixels / window_->devicePixelRatioF());
 }
 
 } // namespace zorvane

@@ -1,58 +1,65 @@
 #pragma once
-// Puts a top-level window where its outer frame's top-left corner should be,
-// in screen pixels, with the frame the window manager draws for it.
-//
-// A window manager applies its own gravity to a frame change after the
-// program has placed the window, so a place that comes with a new frame
-// waits until the manager reports the frame it drew (_NET_FRAME_EXTENTS);
-// then the manager is asked to move the window (EWMH), past Qt, whose idea
-// of the frame may still be the old one. Until the window shows where it
-// was put, the place asked for is the window's place.
-#include <QMargins>
+// The Qt window's side of FramePlacement: it reads the window and its frame
+// from the X server (from Qt off X11), carries out what the placement asks,
+// and polls while the window is on its way to a place. Places are screen
+// pixels; sizes cross here from the design's pixels, which Qt scales, to
+// the screen's.
 #include <QObject>
+#include <QPointer>
+#include <QWindow>
 #include <QRect>
 #include <QTimer>
 #include <optional>
+
+#include "ui/main/x11_display.h"
+#include "window/frame_placement.h"
 
 class QWidget;
 
 namespace zorvane {
 
-class WindowPlacement : public QObject {
+class WindowPlacement : public QObject, private PlacementRequests {
     Q_OBJECT
 public:
-    explicit WindowPlacement(QWidget* window);
+    WindowPlacement(QWidget* window, const x11::WindowManager& manager);
 
-    // Outer place and size: left and top in screen pixels, the size in the
-    // design's pixels (Qt scales them). frameChanges: the window manager is
-    // about to draw a new frame, so the client's size waits for it.
-    void Place(const QRect& outer, bool frameChanges);
+    // Outer place and size, the size in the design's pixels; the client is
+    // never lower than leastHeight. frameChanges: the window manager is
+    // about to draw the title bar's frame or take it away, and that is
+    // waited for.
+    void Place(const QRect& outer, int leastHeight, bool frameChanges, bool titleBar);
 
     // A new client size (the design's pixels), the place kept.
     void Resize(const QSize& client);
 
-    // Where the window is now, frame and all: the place asked for while it
-    // is on its way there.
+    // Where the window is now, frame and all (the size in the design's
+    // pixels): the place asked for while it is on its way there.
     QRect Outer() const;
 
-    // The window manager's frame in screen pixels.
-    QMargins FramePixels() const;
+    // The window or its frame changed on the display.
+    void Observe();
 
-    // What the window manager did; the window passes its X events on.
-    void Mapped();
-    void FrameChanged();
-    void Moved();
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void PlaceNow();
-    void End();
-    QMargins FrameScaled() const;
+    void ResizeClient(ClientSize size) override;
+    void MoveManaged(int clientLeft, int clientTop, ClientSize size) override;
+    void MoveUnmanaged(int clientLeft, int clientTop) override;
+
+    WindowReading Reading() const;
+    bool Shown() const;
+    int ToPixels(int design) const;
+    int ToDesign(int pixels) const;
+    void FollowState();
+    void WatchExposure();
 
     QWidget* window_;
-    std::optional<QRect> pending_;
-    bool awaitingFrame_ = false;
+    const x11::WindowManager& manager_;
+    FramePlacement placement_;
     QTimer limit_; // a window manager that never answers is not waited for
     QTimer recheck_;
+    QPointer<QWindow> watched_;
 };
 
 } // namespace zorvane

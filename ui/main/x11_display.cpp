@@ -1,15 +1,14 @@
 #include "ui/main/x11_display.h"
 
-#include "ui/main/x11_connection.h"
-
 #include <QGuiApplication>
-#include <algorithm>
-#include <vector>
-#include <QWidget>
+#include <array>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <vector>
 #include <xcb/xcb.h>
+
+#include "ui/main/x11_connection.h"
 
 namespace zorvane::x11 {
 
@@ -21,28 +20,44 @@ xcb_connection_t* Connection()
     return x11 ? x11->connection() : nullptr;
 }
 
+bool OnX11()
+{
+    return QGuiApplication::platformName() == QLatin1String("xcb");
+}
+
 namespace {
 
-xcb_window_t Root(xcb_connection_t* c)
+template <typename Reply>
+using Owned = std::unique_ptr<Reply, decltype(&std::free)>;
+
+template <typename Reply>
+Owned<Reply> Own(Reply* reply)
 {
-    return xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+    return Owned<Reply>(reply, &std::free);
 }
 
-xcb_atom_t Atom(xcb_connection_t* c, const char* name)
+// All names asked for at once, then all answers read: one round trip.
+Atoms Intern(xcb_connection_t* c)
 {
-    const auto cookie = xcb_intern_atom(c, 0, static_cast<std::uint16_t>(std::strlen(name)), name);
-    std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> reply(xcb_intern_atom_reply(c, cookie, nullptr),
-                                                                          &std::free);
-    return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+    constexpr std::array kNames{"_NET_SUPPORTING_WM_CHECK", "_NET_FRAME_EXTENTS",  "_NET_WM_STATE",
+                                "WM_STATE",                 "_NET_WM_STATE_ABOVE", "_NET_WM_STATE_STAYS_ON_TOP",
+                                "_NET_MOVERESIZE_WINDOW"};
+    std::array<xcb_intern_atom_cookie_t, kNames.size()> cookies{};
+    for (std::size_t i = 0; i < kNames.size(); ++i)
+        cookies[i] = xcb_intern_atom(c, 0, static_cast<std::uint16_t>(std::strlen(kNames[i])), kNames[i]);
+    std::array<std::uint32_t, kNames.size()> atoms{};
+    for (std::size_t i = 0; i < kNames.size(); ++i)
+        if (const auto reply = Own(xcb_intern_atom_reply(c, cookies[i], nullptr)))
+            atoms[i] = reply->atom;
+    return {atoms[0], atoms[1], atoms[2], atoms[3], atoms[4], atoms[5], atoms[6]};
 }
 
-// The atoms a property of type ATOM holds, or the single window it names.
+// The 32-bit items of a property of the given type.
 std::vector<std::uint32_t> Property(xcb_connection_t* c, xcb_window_t window, xcb_atom_t property, xcb_atom_t type)
 {
     constexpr std::uint32_t kMaxItems = 64;
-    const auto cookie = xcb_get_property(c, 0, window, property, type, 0, kMaxItems);
-    std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> reply(xcb_get_property_reply(c, cookie, nullptr),
-                                                                           &std::free);
+    const auto reply = Own(xcb_get_property_reply(c, xcb_get_property(c, 0, window, property, type, 0, kMaxItems),
+                                                  nullptr));
     std::vector<std::uint32_t> values;
     if (!reply || reply->format != 32)
         return values;
@@ -51,62 +66,68 @@ std::vector<std::uint32_t> Property(xcb_connection_t* c, xcb_window_t window, xc
     return values;
 }
 
-xcb_window_t Window(const QWidget* widget)
+// The window's ancestor that is a child of the root: the manager's frame
+// window, or the window itself while it is top-level.
+std::optional<xcb_window_t> TopLevel(xcb_connection_t* c, xcb_window_t window, xcb_window_t root)
 {
-    return widget && widget->windowHandle() ? static_cast<xcb_window_t>(widget->winId()) : xcb_window_t{XCB_WINDOW_NONE};
+    constexpr int kMostLevels = 16; // managers nest a frame, a wrapper or two
+    for (int level = 0; level < kMostLevels; ++level) {
+        const auto tree = Own(xcb_query_tree_reply(c, xcb_query_tree(c, window), nullptr));
+        if (!tree)
+            return std::nullopt;
+        if (tree->parent == root || tree->parent == XCB_WINDOW_NONE)
+            return window;
+        window = tree->parent;
+    }
+    return std::nullopt;
 }
 
-void SendToRoot(xcb_connection_t* c, xcb_window_t window, xcb_atom_t type, const std::uint32_t (&data)[5])
+// A child of the root: its place is on the screen; its border is its own.
+std::optional<WindowRect> RootChildRect(xcb_connection_t* c, xcb_window_t window)
 {
-    xcb_client_message_event_t event{};
-    event.response_type = XCB_CLIENT_MESSAGE;
-    event.format = 32;
-    event.window = window;
-    event.type = type;
-    std::memcpy(event.data.data32, data, sizeof data);
-    xcb_send_event(c, 0, Root(c), XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
-                   reinterpret_cast<const char*>(&event));
-    xcb_flush(c);
+    const auto g = Own(xcb_get_geometry_reply(c, xcb_get_geometry(c, window), nullptr));
+    if (!g)
+        return std::nullopt;
+    return WindowRect{g->x, g->y, g->width + 2 * g->border_width, g->height + 2 * g->border_width};
 }
 
 } // namespace
 
-bool OnX11()
+WindowManager::WindowManager(xcb_connection_t* connection) : connection_(connection)
 {
-    return QGuiApplication::platformName() == QLatin1String("xcb");
+    if (!connection_)
+        return;
+    root_ = xcb_setup_roots_iterator(xcb_get_setup(connection_)).data->root;
+    atoms_ = Intern(connection_);
 }
 
 // EWMH: the root names a check window, and that window names itself.
-bool WindowManagerRunning()
+bool WindowManager::Running() const
 {
-    xcb_connection_t* c = Connection();
-    if (!c)
+    if (!connection_)
         return true;
-    const xcb_atom_t check = Atom(c, "_NET_SUPPORTING_WM_CHECK");
-    const auto named = Property(c, Root(c), check, XCB_ATOM_WINDOW);
+    const auto named = Property(connection_, root_, atoms_.supportingWmCheck, XCB_ATOM_WINDOW);
     if (named.empty())
         return false;
-    const auto self = Property(c, named.front(), check, XCB_ATOM_WINDOW);
+    const auto self = Property(connection_, named.front(), atoms_.supportingWmCheck, XCB_ATOM_WINDOW);
     return !self.empty() && self.front() == named.front();
 }
 
-WindowEvent Classify(const void* message)
+WindowEvent WindowManager::Classify(const void* message) const
 {
     const auto* event = static_cast<const xcb_generic_event_t*>(message);
     switch (event->response_type & ~0x80) {
     case XCB_MAP_NOTIFY:
         return WindowEvent::Mapped;
+    case XCB_CONFIGURE_NOTIFY:
+        return WindowEvent::Configured;
+    case XCB_REPARENT_NOTIFY: // a frame window made, or taken away
+        return WindowEvent::FrameChanged;
     case XCB_PROPERTY_NOTIFY: {
-        xcb_connection_t* c = Connection();
-        if (!c)
-            return WindowEvent::Other;
-        static const xcb_atom_t extents = Atom(c, "_NET_FRAME_EXTENTS");
-        static const xcb_atom_t netState = Atom(c, "_NET_WM_STATE");
-        static const xcb_atom_t wmState = Atom(c, "WM_STATE");
         const xcb_atom_t atom = reinterpret_cast<const xcb_property_notify_event_t*>(event)->atom;
-        if (atom == extents)
-            return WindowEvent::FrameExtentsChanged;
-        if (atom == netState || atom == wmState)
+        if (atom == atoms_.frameExtents)
+            return WindowEvent::FrameChanged;
+        if (atom == atoms_.netWmState || atom == atoms_.wmState)
             return WindowEvent::StateChanged;
         return WindowEvent::Other;
     }
@@ -115,84 +136,73 @@ WindowEvent Classify(const void* message)
     }
 }
 
-std::optional<QMargins> FrameExtents(const QWidget* widget)
+std::optional<WindowReading> WindowManager::Read(std::uint32_t window) const
 {
-    xcb_connection_t* c = Connection();
-    const xcb_window_t w = Window(widget);
-    if (!c || w == XCB_WINDOW_NONE)
+    if (!connection_ || window == XCB_WINDOW_NONE)
         return std::nullopt;
-    const auto e = Property(c, w, Atom(c, "_NET_FRAME_EXTENTS"), XCB_ATOM_CARDINAL);
-    if (e.size() != 4)
+    xcb_connection_t* c = connection_;
+    const auto size = Own(xcb_get_geometry_reply(c, xcb_get_geometry(c, window), nullptr));
+    const auto origin =
+        Own(xcb_translate_coordinates_reply(c, xcb_translate_coordinates(c, window, root_, 0, 0), nullptr));
+    const std::optional<xcb_window_t> top = TopLevel(c, window, root_);
+    if (!size || !origin || !top)
         return std::nullopt;
-    return QMargins(static_cast<int>(e[0]), static_cast<int>(e[2]), static_cast<int>(e[1]), static_cast<int>(e[3]));
+    WindowReading reading;
+    reading.client = {origin->dst_x, origin->dst_y, size->width, size->height};
+    if (*top != window)
+        reading.frameWindow = RootChildRect(c, *top);
+    const auto e = Property(c, window, atoms_.frameExtents, XCB_ATOM_CARDINAL);
+    if (e.size() == 4) // left, right, top, bottom
+        reading.extents = FrameMargins{static_cast<int>(e[0]), static_cast<int>(e[2]), static_cast<int>(e[1]),
+                                       static_cast<int>(e[3])};
+    reading.managed = !Property(c, window, atoms_.wmState, atoms_.wmState).empty() && Running();
+    return reading;
 }
 
-std::optional<QPoint> ClientOrigin(const QWidget* widget)
+// The request names the client's corner (static gravity): some managers
+// (openbox) ignore a north-west-gravity request for the place the client
+// already has.
+void WindowManager::MoveResize(std::uint32_t window, int clientLeft, int clientTop, ClientSize size) const
 {
-    xcb_connection_t* c = Connection();
-    const xcb_window_t w = Window(widget);
-    if (!c || w == XCB_WINDOW_NONE)
-        return std::nullopt;
-    const auto cookie = xcb_translate_coordinates(c, w, Root(c), 0, 0);
-    std::unique_ptr<xcb_translate_coordinates_reply_t, decltype(&std::free)> reply(
-        xcb_translate_coordinates_reply(c, cookie, nullptr), &std::free);
-    if (!reply)
-        return std::nullopt;
-    return QPoint(reply->dst_x, reply->dst_y);
-}
-
-bool Managed(const QWidget* widget)
-{
-    xcb_connection_t* c = Connection();
-    const xcb_window_t w = Window(widget);
-    if (!c || w == XCB_WINDOW_NONE || !WindowManagerRunning())
-        return false;
-    const xcb_atom_t wmState = Atom(c, "WM_STATE");
-    return !Property(c, w, wmState, wmState).empty();
-}
-
-// The request names the client's corner (static gravity) worked out from
-// the frame as the manager reports it now: some managers (openbox) ignore
-// a north-west-gravity request for the place the client already has.
-void MoveFrame(const QWidget* widget, const QPoint& outer)
-{
-    xcb_connection_t* c = Connection();
-    const xcb_window_t w = Window(widget);
-    if (!c || w == XCB_WINDOW_NONE)
+    if (!connection_)
         return;
-    const QMargins frame = FrameExtents(widget).value_or(QMargins());
-    const QPoint client = outer + QPoint(frame.left(), frame.top());
-    // The size goes with it: a manager (fluxbox) may take the absent size
-    // for one of its own.
-    const QSize size = widget->size() * widget->devicePixelRatioF();
     constexpr std::uint32_t kStatic = 10, kHasPlace = 3u << 8, kHasSize = 3u << 10, kFromPager = 2u << 12;
-    SendToRoot(c, w, Atom(c, "_NET_MOVERESIZE_WINDOW"),
-               {kStatic | kHasPlace | kHasSize | kFromPager, static_cast<std::uint32_t>(client.x()),
-                static_cast<std::uint32_t>(client.y()), static_cast<std::uint32_t>(size.width()),
-                static_cast<std::uint32_t>(size.height())});
+    SendToRoot(window, atoms_.moveResizeWindow,
+               {kStatic | kHasPlace | kHasSize | kFromPager, static_cast<std::uint32_t>(clientLeft),
+                static_cast<std::uint32_t>(clientTop), static_cast<std::uint32_t>(size.width),
+                static_cast<std::uint32_t>(size.height)});
 }
 
-bool IsAbove(const QWidget* widget)
+bool WindowManager::IsAbove(std::uint32_t window) const
 {
-    xcb_connection_t* c = Connection();
-    const xcb_window_t w = Window(widget);
-    if (!c || w == XCB_WINDOW_NONE)
+    if (!connection_)
         return false;
-    const auto states = Property(c, w, Atom(c, "_NET_WM_STATE"), XCB_ATOM_ATOM);
-    const xcb_atom_t above = Atom(c, "_NET_WM_STATE_ABOVE");
-    return std::find(states.begin(), states.end(), above) != states.end();
+    for (const std::uint32_t state : Property(connection_, window, atoms_.netWmState, XCB_ATOM_ATOM))
+        if (state == atoms_.stateAbove)
+            return true;
+    return false;
 }
 
-void RequestAbove(const QWidget* widget, bool above)
+void WindowManager::RequestAbove(std::uint32_t window, bool above) const
 {
-    xcb_connection_t* c = Connection();
-    const xcb_window_t w = Window(widget);
-    if (!c || w == XCB_WINDOW_NONE)
+    if (!connection_)
         return;
     constexpr std::uint32_t kRemove = 0, kAdd = 1, kFromPager = 2;
-    SendToRoot(c, w, Atom(c, "_NET_WM_STATE"),
-               {above ? kAdd : kRemove, Atom(c, "_NET_WM_STATE_ABOVE"), Atom(c, "_NET_WM_STATE_STAYS_ON_TOP"),
-                kFromPager, 0});
+    SendToRoot(window, atoms_.netWmState,
+               {above ? kAdd : kRemove, atoms_.stateAbove, atoms_.stateStaysOnTop, kFromPager, 0});
+}
+
+void WindowManager::SendToRoot(std::uint32_t window, std::uint32_t type, const std::uint32_t (&data)[5]) const
+{
+    xcb_client_message_event_t event{};
+    event.response_type = XCB_CLIENT_MESSAGE;
+    event.format = 32;
+    event.window = window;
+    event.type = type;
+    std::memcpy(event.data.data32, data, sizeof data);
+    xcb_send_event(connection_, 0, root_, XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+                   reinterpret_cast<const char*>(&event));
+    xcb_flush(connection_);
 }
 
 } // namespace zorvane::x11

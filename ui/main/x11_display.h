@@ -1,49 +1,72 @@
 #pragma once
-// What the clock needs to know of an X display that Qt does not say: whether
-// a window manager runs (and so draws frames), what an event of the window
-// is about, and the stacking state the window manager keeps.
-#include <QMargins>
-#include <QPoint>
+// What the clock needs to know of an X display that Qt does not say:
+// whether a window manager runs (and so draws frames), what an event of the
+// window is about, where the window and the frame holding it lie, and the
+// stacking state the window manager keeps.
 #include <cstdint>
 #include <optional>
 
-class QWidget;
+#include "window/frame_placement.h"
+#include "window/window_sizes.h"
+
+struct xcb_connection_t;
 
 namespace zorvane::x11 {
 
 // Whether the application runs on an X display (Qt's xcb platform).
 bool OnX11();
 
-// Whether an EWMH window manager is running: without one nothing draws a
-// title bar. Off X11 frames are the platform's own business: true.
-bool WindowManagerRunning();
-
 // What an X event delivered to a window means to the clock.
-enum class WindowEvent { Other, Mapped, FrameExtentsChanged, StateChanged };
-WindowEvent Classify(const void* xcbEvent);
+enum class WindowEvent { Other, Mapped, Configured, FrameChanged, StateChanged };
 
-// The frame the window manager has drawn around the window, in screen
-// pixels (left, top, right, bottom), when it says.
-std::optional<QMargins> FrameExtents(const QWidget* window);
+// The names the clock asks the X server about, interned once for the
+// connection.
+struct Atoms {
+    std::uint32_t supportingWmCheck = 0;
+    std::uint32_t frameExtents = 0;
+    std::uint32_t netWmState = 0;
+    std::uint32_t wmState = 0;
+    std::uint32_t stateAbove = 0;
+    std::uint32_t stateStaysOnTop = 0;
+    std::uint32_t moveResizeWindow = 0;
+};
 
-// Where the window's own area lies on the screen now, in screen pixels, as
-// the X server has it (Qt's idea may be ahead of it, or rounded).
-std::optional<QPoint> ClientOrigin(const QWidget* window);
+// The window manager of one connection, as seen by one window. Off X11 (no
+// connection) frames are the platform's business: it says a manager runs
+// and reads nothing.
+class WindowManager {
+public:
+    explicit WindowManager(xcb_connection_t* connection);
 
-// Whether a window manager has taken the window over (it is mapped and
-// framed, ICCCM WM_STATE): from then on the manager places it.
-bool Managed(const QWidget* window);
+    bool OnDisplay() const { return connection_ != nullptr; }
 
-// Asks the window manager to put the window's frame, as it has drawn it
-// now, with its top-left corner at a place in screen pixels (EWMH
-// _NET_MOVERESIZE_WINDOW).
-void MoveFrame(const QWidget* window, const QPoint& outerTopLeft);
+    // Whether an EWMH window manager is running: without one nothing draws
+    // a title bar.
+    bool Running() const;
 
-// Whether the window manager keeps the window above others now.
-bool IsAbove(const QWidget* window);
+    WindowEvent Classify(const void* xcbEvent) const;
 
-// Asks the window manager to keep a mapped window above others or not, as
-// a pager would (EWMH _NET_WM_STATE).
-void RequestAbove(const QWidget* window, bool above);
+    // The window and the frame window around it, in screen pixels, with
+    // the frame the manager reports and whether it has taken the window
+    // over (ICCCM WM_STATE); nothing when the server does not answer.
+    std::optional<WindowReading> Read(std::uint32_t window) const;
+
+    // Asks the window manager to put the window's client corner at a place
+    // in screen pixels, with a size (EWMH _NET_MOVERESIZE_WINDOW).
+    void MoveResize(std::uint32_t window, int clientLeft, int clientTop, ClientSize size) const;
+
+    // Whether the window manager keeps the window above others now.
+    bool IsAbove(std::uint32_t window) const;
+    // Asks the window manager to keep a mapped window above others or not,
+    // as a pager would (EWMH _NET_WM_STATE).
+    void RequestAbove(std::uint32_t window, bool above) const;
+
+private:
+    void SendToRoot(std::uint32_t window, std::uint32_t type, const std::uint32_t (&data)[5]) const;
+
+    xcb_connection_t* connection_;
+    std::uint32_t root_ = 0;
+    Atoms atoms_;
+};
 
 } // namespace zorvane::x11

@@ -1,0 +1,232 @@
+// Placing the window under window managers that answer late, wrongly or
+// not at all: each test plays one manager's replies to the placement and
+// checks what it asked for and where it says the window is.
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "window/frame_placement.h"
+
+using namespace zorvane;
+using Change = FramePlacement::FrameChange;
+
+namespace {
+
+// What the placement asked the platform for, in order.
+struct Requests : PlacementRequests {
+    std::vector<std::string> log;
+    std::optional<ClientSize> size;
+    void ResizeClient(ClientSize s) override
+    {
+        size = s;
+        log.push_back("size " + std::to_string(s.width) + "x" + std::to_string(s.height));
+    }
+    void MoveManaged(int left, int top, ClientSize) override
+    {
+        log.push_back("manager move " + std::to_string(left) + "," + std::to_string(top));
+    }
+    void MoveUnmanaged(int left, int top) override
+    {
+        log.push_back("move " + std::to_string(left) + "," + std::to_string(top));
+    }
+};
+
+// A client at a place with a size, alone on the root.
+WindowReading Bare(int left, int top, int width, int height, bool managed = true)
+{
+    return {{left, top, width, height}, std::nullopt, std::nullopt, managed};
+}
+
+// The same client in a frame window reaching the given margins around it.
+WindowReading Framed(WindowReading r, FrameMargins tree, std::optional<FrameMargins> extents = std::nullopt)
+{
+    const WindowRect& c = r.client;
+    r.frameWindow = WindowRect{c.left - tree.left, c.top - tree.top, c.width + tree.Horizontal(),
+                               c.height + tree.Vertical()};
+    r.extents = extents;
+    return r;
+}
+
+const FrameMargins kOpenbox{1, 24, 1, 1};  // a thin title bar, well inside the design's 95
+const FrameMargins kTall{0, 37, 0, 0};     // mutter's and KWin's title bars
+const WindowRect kTitled{300, 200, 200, 95};
+const WindowRect kFrameless{300, 200, 200, 70};
+constexpr int kClockHeight = 70;
+
+TEST(VisibleFrame, IsTheFrameThatIsThere)
+{
+    const WindowReading client = Bare(301, 224, 198, 70);
+    const FrameMargins shadowed{33, 56, 33, 33}; // 32 px of shadow around an openbox-like frame
+    struct Case {
+        const char* name;
+        WindowReading reading;
+        FrameMargins expected;
+    } cases[] = {
+        {"no frame window, no word", client, {}},
+        {"no frame window, stale extents", Framed(client, {}, kTall), {}},
+        {"a frame window left as large as the client, stale extents", Framed(client, {0, 0, 0, 0}, kTall), {}},
+        {"the manager's word where it fits", Framed(client, kOpenbox, kOpenbox), kOpenbox},
+        {"the visible part of a frame with a shadow", Framed(client, shadowed, kOpenbox), kOpenbox},
+        {"no word: the frame window's margins", Framed(client, shadowed), shadowed},
+        {"a word larger than the frame window", Framed(client, kOpenbox, kTall), kOpenbox},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(VisibleFrame(c.reading), c.expected) << c.name;
+
+    WindowReading midChange = client; // the client already moved, the frame window not yet
+    midChange.frameWindow = WindowRect{400, 300, 50, 50};
+    EXPECT_EQ(VisibleFrame(midChange), FrameMargins{});
+}
+
+TEST(ClientWithin, ATallTitleBarNeverCutsTheFace)
+{
+    EXPECT_EQ(ClientWithin(200, 95, kOpenbox, kClockHeight), (ClientSize{198, 70}));
+    EXPECT_EQ(ClientWithin(200, 95, kTall, kClockHeight), (ClientSize{200, 70}));
+    EXPECT_EQ(ClientWithin(200, 95, {32, 64, 32, 32}, 0), (ClientSize{136, 1})); // never nothing
+}
+
+// The title bar shown under a manager that frames the window a while after
+// it is asked to: nothing is done until the frame shows; then the client
+// gets what the frame leaves and the manager is asked for the corner.
+TEST(FramePlacement, WaitsForTheNewFrame)
+{
+    Requests requests;
+    FramePlacement placement(requests);
+    const WindowReading frameless = Bare(300, 200, 200, 70);
+    placement.Place(kTitled, kClockHeight, Change::Drawn, frameless);
+    placement.Observe(frameless); // the manager has not answered yet
+    EXPECT_TRUE(requests.log.empty());
+    EXPECT_EQ(placement.Outer(frameless), kTitled);
+
+    const WindowReading framed = Framed(Bare(301, 224, 200, 70), kOpenbox, kOpenbox);
+    placement.Observe(framed);
+    EXPECT_EQ(requests.log, (std::vector<std::string>{"size 198x70", "manager move 301,224"}));
+    EXPECT_EQ(placement.state(), FramePlacement::State::Placing);
+
+    const WindowReading there = Framed(Bare(301, 224, 198, 70), kOpenbox, kOpenbox);
+    placement.Observe(there);
+    EXPECT_EQ(placement.state(), FramePlacement::State::Settled);
+    EXPECT_EQ(placement.Outer(there), kTitled);
+}
+
+// mutter takes the frame away and leaves its extents as they were: the
+// window must not sit a title bar lower, nor lose a title bar's height.
+TEST(FramePlacement, StaleExtentsAfterTheFrameWentAreIgnored)
+{
+    Requests requests;
+    FramePlacement placement(requests);
+    const WindowReading titled = Framed(Bare(300, 237, 200, 70), kTall, kTall);
+    placement.Place(kFrameless, kClockHeight, Change::Removed, titled);
+    const WindowReading unframed = Framed(Bare(300, 237, 200, 70), {}, kTall);
+    placement.Observe(unframed);
+    EXPECT_EQ(requests.log, (std::vector<std::string>{"size 200x70", "manager move 300,200"}));
+    const WindowReading moved = Framed(Bare(300, 200, 200, 70), {}, kTall);
+    placement.Observe(moved);
+    EXPECT_EQ(placement.state(), FramePlacement::State::Settled);
+    EXPECT_EQ(placement.Outer(moved), kFrameless);
+}
+
+// openbox may have taken the frame away before the place is asked for:
+// that is not waited for.
+TEST(FramePlacement, AFrameChangeAlreadyMadeIsNotWaitedFor)
+{
+    Requests requests;
+    FramePlacement placement(requests);
+    const WindowReading unframed = Framed(Bare(301, 224, 198, 74), {}, FrameMargins{});
+    placement.Place(kFrameless, kClockHeight, Change::Removed, unframed);
+    EXPECT_EQ(requests.log, (std::vector<std::string>{"size 200x70", "manager move 300,200"}));
+}
+
+// KWin draws the frame after the client was sized and placed without one:
+// the client shrinks by the frame and the window keeps its corner.
+TEST(FramePlacement, AFrameDrawnLateStillFitsTheWindow)
+{
+    Requests requests;
+    FramePlacement placement(requests);
+    placement.Place(kTitled, kClockHeight, Change::Drawn, Bare(300, 200, 200, 70));
+    placement.GiveUp(Bare(300, 200, 200, 70)); // no frame in time: placed as it is
+    EXPECT_EQ(requests.size, (ClientSize{200, 95}));
+    placement.Observe(Bare(300, 200, 200, 95));
+    ASSERT_EQ(placement.state(), FramePlacement::State::Settled);
+
+    requests.log.clear();
+    placement.Observe(Framed(Bare(300, 237, 200, 95), kTall, kTall)); // the frame comes, 37 px
+    EXPECT_EQ(requests.log, (std::vector<std::string>{"size 200x70", "manager move 300,237"}));
+    const WindowReading fitted = Framed(Bare(300, 237, 200, 70), kTall, kTall);
+    placement.Observe(fitted);
+    EXPECT_EQ(placement.Outer(fitted), (WindowRect{300, 200, 200, 107})); // 37 + the clock's 70
+}
+
+// A manager that gives the client a size of its own is asked again, a few
+// times, not forever; the window is then what the manager made it.
+TEST(FramePlacement, ASizeTheManagerChangedIsAskedForAgain)
+{
+    Requests requests;
+    FramePlacement placement(requests);
+    const WindowReading framed = Framed(Bare(301, 224, 198, 70), kOpenbox, kOpenbox);
+    placement.Place(kTitled, kClockHeight, Change::None, framed);
+    placement.Observe(framed);
+    ASSERT_EQ(placement.state(), FramePlacement::State::Settled);
+
+    requests.log.clear();
+    const WindowReading squashed = Framed(Bare(301, 224, 198, 1), kOpenbox, kOpenbox);
+    placement.Observe(squashed);
+    EXPECT_EQ(requests.log, (std::vector<std::string>{"size 198x70"}));
+    for (int i = 0; i < 10; ++i)
+        placement.Observe(squashed);
+    EXPECT_LE(requests.log.size(), 4u);
+    EXPECT_EQ(requests.size, (ClientSize{198, 70}));
+}
+
+// The place a window shows at is the place it reports, so what a close
+// saves opens the window at the same corner, whatever the frame: with a
+// frame window larger than the frame (a shadow) and no word from the
+// manager, three starts in a row keep the corner.
+TEST(FramePlacement, ReportsThePlaceItWasPut)
+{
+    const FrameMargins shadowed{32, 64, 32, 32};
+    WindowRect saved{300, 200, 200, 95};
+    for (int start = 0; start < 3; ++start) {
+        Requests requests;
+        FramePlacement placement(requests);
+        placement.Place(saved, kClockHeight, Change::None, Bare(saved.left, saved.top, 200, 70, false));
+        const WindowReading managed = Framed(Bare(saved.left + 32, saved.top + 64, 200, 70), shadowed);
+        placement.Observe(managed); // the manager framed it where it stood
+        const WindowReading there = Framed(Bare(saved.left + 32, saved.top + 64, 136, 70), shadowed);
+        placement.Observe(there);
+        ASSERT_EQ(placement.state(), FramePlacement::State::Settled) << "start " << start;
+        const WindowRect outer = placement.Outer(there);
+        EXPECT_EQ(outer.left, 300) << "start " << start;
+        EXPECT_EQ(outer.top, 200) << "start " << start;
+        saved = outer;
+    }
+}
+
+// Without a window manager the window is put where its client belongs.
+TEST(FramePlacement, WithoutAManagerTheWindowIsPutThereItself)
+{
+    Requests requests;
+    FramePlacement placement(requests);
+    placement.Place(kFrameless, 0, Change::None, Bare(0, 0, 200, 70, false));
+    EXPECT_EQ(requests.log, (std::vector<std::string>{"size 200x70", "move 300,200"}));
+    placement.Observe(Bare(300, 200, 200, 70, false));
+    EXPECT_EQ(placement.state(), FramePlacement::State::Settled);
+}
+
+// A drag while settled moves the place a later change keeps.
+TEST(FramePlacement, AResizeKeepsWhereTheUserPutTheWindow)
+{
+    Requests requests;
+    FramePlacement placement(requests);
+    const WindowReading start = Bare(300, 200, 200, 70);
+    placement.Place(kFrameless, kClockHeight, Change::None, start);
+    placement.Observe(start);
+    const WindowReading dragged = Bare(500, 400, 200, 70);
+    placement.Observe(dragged);
+    placement.Resize({200, 325}, dragged);
+    EXPECT_EQ(placement.Outer(Bare(500, 400, 200, 325)), (WindowRect{500, 400, 200, 325}));
+}
+
+} // namespace

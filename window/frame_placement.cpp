@@ -1,0 +1,169 @@
+#include "window/frame_placement.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace zorvane {
+
+namespace {
+
+// Requests for one place before the manager's answer is taken as it is: a
+// manager that keeps its own idea of the size is not asked forever.
+constexpr int kMostAttempts = 4;
+
+bool Inside(const FrameMargins& inner, const FrameMargins& outer)
+{
+    return inner.left >= 0 && inner.top >= 0 && inner.right >= 0 && inner.bottom >= 0 && inner.left <= outer.left &&
+           inner.top <= outer.top && inner.right <= outer.right && inner.bottom <= outer.bottom;
+}
+
+} // namespace
+
+FrameMargins VisibleFrame(const WindowReading& reading)
+{
+    if (!reading.frameWindow)
+        return {};
+    const WindowRect& f = *reading.frameWindow;
+    const WindowRect& c = reading.client;
+    const FrameMargins tree{c.left - f.left, c.top - f.top, f.right() - c.right(), f.bottom() - c.bottom()};
+    // A frame window that does not hold the client was read in the middle
+    // of a change: there is no frame to go by.
+    if (!Inside({}, tree))
+        return {};
+    if (reading.extents && Inside(*reading.extents, tree))
+        return *reading.extents;
+    return tree;
+}
+
+ClientSize ClientWithin(int outerWidth, int outerHeight, const FrameMargins& frame, int leastHeight)
+{
+    return {std::max(1, outerWidth - frame.Horizontal()), std::max({1, leastHeight, outerHeight - frame.Vertical()})};
+}
+
+FramePlacement::FramePlacement(PlacementRequests& requests, int slack) : requests_(requests), slack_(slack) {}
+
+void FramePlacement::Place(const WindowRect& outer, int leastHeight, FrameChange change, const WindowReading& now)
+{
+    asked_ = outer;
+    leastHeight_ = leastHeight;
+    clientGiven_ = false;
+    attempts_ = 0;
+    awaited_ = change;
+    if (change != FrameChange::None && !FrameDone(now)) {
+        state_ = State::AwaitingFrame;
+        return;
+    }
+    Apply(now);
+}
+
+void FramePlacement::Resize(ClientSize client, const WindowReading& now)
+{
+    client_ = client;
+    attempts_ = 1;
+    if (state_ == State::Settled) {
+        const WindowRect outer = Outer(now);
+        asked_.left = outer.left;
+        asked_.top = outer.top;
+    }
+    asked_.width = client.width + frameUsed_.Horizontal();
+    asked_.height = client.height + frameUsed_.Vertical();
+    clientGiven_ = true; // a frame that changes now changes the outer size, not the client's
+    requests_.ResizeClient(client);
+}
+
+// The client's size follows from the frame as it is now; the manager is
+// asked to put the client where the frame's corner then comes to lie.
+void FramePlacement::Apply(const WindowReading& now)
+{
+    frameUsed_ = VisibleFrame(now);
+    if (!clientGiven_)
+        client_ = ClientWithin(asked_.width, asked_.height, frameUsed_, leastHeight_);
+    asked_.width = client_.width + frameUsed_.Horizontal();
+    asked_.height = client_.height + frameUsed_.Vertical(); // a tall title bar grows the window
+    ++attempts_;
+    state_ = State::Placing;
+    requests_.ResizeClient(client_);
+    const int left = asked_.left + frameUsed_.left;
+    const int top = asked_.top + frameUsed_.top;
+    if (now.managed)
+        requests_.MoveManaged(left, top, client_);
+    else
+        requests_.MoveUnmanaged(left, top);
+}
+
+void FramePlacement::Observe(const WindowReading& now)
+{
+    const FrameMargins frame = VisibleFrame(now);
+    switch (state_) {
+    case State::AwaitingFrame:
+        if (FrameDone(now))
+            Apply(now);
+        return;
+    case State::Placing:
+        if (frame != frameUsed_ && attempts_ < kMostAttempts)
+            Apply(now);
+        else if (Arrived(now))
+            state_ = State::Settled;
+        return;
+    case State::Settled:
+        if (frame != frameUsed_) {
+            // A frame the manager drew late, or took away on its own: the
+            // window keeps its corner and its outer size.
+            attempts_ = 0;
+            Apply(now);
+            return;
+        }
+        asked_.left = now.client.left - frame.left; // the user may have moved it
+        asked_.top = now.client.top - frame.top;
+        KeepSize(now);
+        return;
+    }
+}
+
+// A manager may give the client a size of its own (its minimum, or the
+// size it had before the frame changed): it is asked again.
+void FramePlacement::KeepSize(const WindowReading& now)
+{
+    const bool right = Near(now.client.width, client_.width) && Near(now.client.height, client_.height);
+    if (right || attempts_ >= kMostAttempts)
+        return;
+    ++attempts_;
+    requests_.ResizeClient(client_);
+}
+
+void FramePlacement::GiveUp(const WindowReading& now)
+{
+    if (state_ == State::AwaitingFrame) {
+        Apply(now);
+        return;
+    }
+    state_ = State::Settled;
+}
+
+WindowRect FramePlacement::Outer(const WindowReading& now) const
+{
+    if (state_ != State::Settled)
+        return asked_;
+    const FrameMargins frame = VisibleFrame(now);
+    return {now.client.left - frame.left, now.client.top - frame.top, now.client.width + frame.Horizontal(),
+            now.client.height + frame.Vertical()};
+}
+
+bool FramePlacement::FrameDone(const WindowReading& now) const
+{
+    const bool framed = VisibleFrame(now) != FrameMargins{};
+    return framed == (awaited_ == FrameChange::Drawn);
+}
+
+bool FramePlacement::Near(int a, int b) const
+{
+    return std::abs(a - b) <= slack_;
+}
+
+bool FramePlacement::Arrived(const WindowReading& now) const
+{
+    return Near(now.client.left - frameUsed_.left, asked_.left) && Near(now.client.top - frameUsed_.top, asked_.top) &&
+           Near(now.client.width, client_.width) && Near(now.client.height, client_.height);
+}
+
+} // namespace zorvane
