@@ -93,6 +93,21 @@ TEST(WindowCommands, TitleBarTogglesKeepingThePlace)
     EXPECT_TRUE(fx.state().titleBar);
 }
 
+// Every change of frame or stacking keeps at least the clock's own client
+// height, so that a title bar taller than the design's never cuts the face.
+TEST(WindowCommands, FrameChangesKeepTheClocksHeight)
+{
+    for (const auto& [dpi, height] : {std::pair{96.0, 70}, std::pair{120.0, 80}}) {
+        Form1Fixture fx;
+        fx.view.dpi = dpi;
+        TForm1& f = fx.Open();
+        f.lblHourDblClick();
+        f.OnTop1Click();
+        f.lblHourDblClick();
+        EXPECT_EQ(fx.view.leastClientHeights, std::vector<int>(5, height)) << dpi; // two at start-up
+    }
+}
+
 // With nothing to draw a frame the title bar adds no height, at start-up
 // or when switched, and the user's choice is still what the file keeps.
 TEST(WindowCommands, WithoutFramesTheWindowIsTheClock)
