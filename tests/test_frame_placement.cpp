@@ -69,7 +69,8 @@ TEST(VisibleFrame, IsTheFrameThatIsThere)
         {"a frame window left as large as the client, stale extents", Framed(client, {0, 0, 0, 0}, kTall), {}},
         {"the manager's word where it fits", Framed(client, kOpenbox, kOpenbox), kOpenbox},
         {"the visible part of a frame with a shadow", Framed(client, shadowed, kOpenbox), kOpenbox},
-        {"no word: the frame window's margins", Framed(client, shadowed), shadowed},
+        {"no word: the frame window's margins but a shadow", Framed(client, shadowed), {0, 23, 0, 0}},
+        {"no word, no shadow", Framed(client, kTall), kTall},
         {"a word larger than the frame window", Framed(client, kOpenbox, kTall), kOpenbox},
     };
     for (const Case& c : cases)
@@ -180,26 +181,36 @@ TEST(FramePlacement, ASizeTheManagerChangedIsAskedForAgain)
     EXPECT_EQ(requests.size, (ClientSize{198, 70}));
 }
 
-// The place a window shows at is the place it reports, so what a close
-// saves opens the window at the same corner, whatever the frame: with a
-// frame window larger than the frame (a shadow) and no word from the
-// manager, three starts in a row keep the corner.
-TEST(FramePlacement, ReportsThePlaceItWasPut)
+// weston puts a new window's visible corner where the client asked to be,
+// ignores every later move, and frames it in a window with a 32-px shadow
+// and says nothing of it. The face stays whole, and the place the clock
+// reports (and saves) is the one it asked for: three starts in a row open
+// at the same corner, and a drag moves it by the drag.
+TEST(FramePlacement, AManagerThatIgnoresPlacesNeverMakesItCreep)
 {
-    const FrameMargins shadowed{32, 64, 32, 32};
+    const FrameMargins weston{38, 59, 38, 38}; // 32 px of shadow, 6-px borders, a 27-px title
     WindowRect saved{300, 200, 200, 95};
     for (int start = 0; start < 3; ++start) {
         Requests requests;
         FramePlacement placement(requests);
-        placement.Place(saved, kClockHeight, Change::None, Bare(saved.left, saved.top, 200, 70, false));
-        const WindowReading managed = Framed(Bare(saved.left + 32, saved.top + 64, 200, 70), shadowed);
-        placement.Observe(managed); // the manager framed it where it stood
-        const WindowReading there = Framed(Bare(saved.left + 32, saved.top + 64, 136, 70), shadowed);
-        placement.Observe(there);
-        ASSERT_EQ(placement.state(), FramePlacement::State::Settled) << "start " << start;
-        const WindowRect outer = placement.Outer(there);
+        placement.Place(saved, kClockHeight, Change::None, Bare(0, 0, 200, 70, false));
+        const auto shown = [&](int width, int height) {
+            return Framed(Bare(saved.left + 6, saved.top + 27, width, height), weston);
+        };
+        placement.Observe(shown(200, 95)); // framed where the client asked to be
+        EXPECT_EQ(requests.size, (ClientSize{200, 74})) << "start " << start;
+        placement.Observe(shown(200, 74)); // the move is ignored
+        placement.GiveUp(shown(200, 74));
+        ASSERT_EQ(placement.state(), FramePlacement::State::Settled);
+        const WindowRect outer = placement.Outer(shown(200, 74));
         EXPECT_EQ(outer.left, 300) << "start " << start;
         EXPECT_EQ(outer.top, 200) << "start " << start;
+        if (start == 2) {
+            const WindowReading dragged = Framed(Bare(saved.left + 56, saved.top + 47, 200, 74), weston);
+            placement.Observe(dragged);
+            EXPECT_EQ(placement.Outer(dragged).left, 350);
+            EXPECT_EQ(placement.Outer(dragged).top, 220);
+        }
         saved = outer;
     }
 }

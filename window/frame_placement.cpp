@@ -30,9 +30,14 @@ FrameMargins VisibleFrame(const WindowReading& reading)
     // of a change: there is no frame to go by.
     if (!Inside({}, tree))
         return {};
-    if (reading.extents && Inside(*reading.extents, tree))
-        return *reading.extents;
-    return tree;
+    if (!reading.extents) {
+        // No word from the manager: a frame window may carry a shadow
+        // (weston's is 32 px) that is no part of what shows. What the sides
+        // and the bottom have in common is taken for it.
+        const int shadow = std::min({tree.left, tree.right, tree.bottom});
+        return {tree.left - shadow, tree.top - shadow, tree.right - shadow, tree.bottom - shadow};
+    }
+    return Inside(*reading.extents, tree) ? *reading.extents : tree;
 }
 
 ClientSize ClientWithin(int outerWidth, int outerHeight, const FrameMargins& frame, int leastHeight)
@@ -103,7 +108,7 @@ void FramePlacement::Observe(const WindowReading& now)
         if (frame != frameUsed_ && attempts_ < kMostAttempts)
             Apply(now);
         else if (Arrived(now))
-            state_ = State::Settled;
+            Settle(now);
         return;
     case State::Settled:
         if (frame != frameUsed_) {
@@ -113,8 +118,11 @@ void FramePlacement::Observe(const WindowReading& now)
             Apply(now);
             return;
         }
-        asked_.left = now.client.left - frame.left; // the user may have moved it
-        asked_.top = now.client.top - frame.top;
+        {
+            const WindowRect outer = Outer(now); // the user may have moved it
+            asked_.left = outer.left;
+            asked_.top = outer.top;
+        }
         KeepSize(now);
         return;
     }
@@ -137,7 +145,19 @@ void FramePlacement::GiveUp(const WindowReading& now)
         Apply(now);
         return;
     }
+    Settle(now);
+}
+
+// A manager that ignores the place asked for (weston puts a window where
+// it likes) leaves the window where it is shown, and the place asked for
+// is where the window is, moved by what the client has moved since: what
+// the clock reports and saves is then what it opens at next time, and it
+// never creeps by a frame it cannot measure.
+void FramePlacement::Settle(const WindowReading& now)
+{
     state_ = State::Settled;
+    settledCorner_ = {asked_.left, asked_.top};
+    settledClient_ = {now.client.left, now.client.top};
 }
 
 WindowRect FramePlacement::Outer(const WindowReading& now) const
@@ -145,7 +165,8 @@ WindowRect FramePlacement::Outer(const WindowReading& now) const
     if (state_ != State::Settled)
         return asked_;
     const FrameMargins frame = VisibleFrame(now);
-    return {now.client.left - frame.left, now.client.top - frame.top, now.client.width + frame.Horizontal(),
+    return {settledCorner_.left + now.client.left - settledClient_.left,
+            settledCorner_.top + now.client.top - settledClient_.top, now.client.width + frame.Horizontal(),
             now.client.height + frame.Vertical()};
 }
 

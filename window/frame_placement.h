@@ -94,6 +94,7 @@ private:
     void Apply(const WindowReading& now);
     void KeepSize(const WindowReading& now);
     bool FrameDone(const WindowReading& now) const;
+    void Settle(const WindowReading& now);
     bool Near(int a, int b) const;
     bool Arrived(const WindowReading& now) const;
 
@@ -106,6 +107,12 @@ private:
     ClientSize client_{};       // the client size asked for last
     FrameMargins frameUsed_{};  // the frame the client size was worked out from
     FrameChange awaited_ = FrameChange::None;
+    struct Corner {
+        int left = 0;
+        int top = 0;
+    };
+    Corner settledCorner_;      // the outer corner when the window came to rest
+    Corner settledClient_;      // the client's corner then
     int attempts_ = 0;          // requests since the last Place: a manager that refuses is not asked forever
 };
 
