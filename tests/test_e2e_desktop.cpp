@@ -31,10 +31,14 @@ QSize TitledSize(const QMargins& frame)
 
 bool WaitTitled(RunningClock& clock)
 {
-    return WaitFor([&] {
-        const Geometry g = clock.Geo();
+    Geometry g;
+    const bool titled = WaitFor([&] {
+        g = clock.Geo();
         return !g.frame.isNull() && g.outer().size() == TitledSize(g.frame);
     });
+    if (!titled)
+        qWarning() << "not titled: client" << g.client << "frame" << g.frame;
+    return titled;
 }
 
 // Another program's window over the whole place where the clock lies. A
