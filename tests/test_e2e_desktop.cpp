@@ -414,7 +414,10 @@ private slots:
         if (onX) {
             QVERIFY(Viewable(clock.Window()));
         } else {
-            QTest::qWait(1500); // time to show a window, which it must not
+            // Its lock is taken once the toolkit is up on its platform:
+            // the chosen one, which puts no window on the X display.
+            QVERIFY(clock.WaitSettingsLocked());
+            QCOMPARE(clock.Platform(), QString(platform));
             QVERIFY(clock.Running());
             QVERIFY(Run("xdotool", {"search", "--pid", QString::number(clock.Pid())}).isEmpty());
         }

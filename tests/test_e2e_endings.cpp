@@ -235,12 +235,15 @@ private slots:
         QVERIFY(clock.WaitOuterSize(QSize(200, 70)));
         QVERIFY(clock.WaitOuterStill());
         WriteCounter writes(folder, "zorvane.INI");
-        QTest::qWait(1000); // a start-up that wrote would show by now
+        // Two new seconds on the face: the clock has run a whole second
+        // past the window's last move, and any wait of its own to save a
+        // move of the start-up is over.
+        QVERIFY(clock.Ticks(2));
         QCOMPARE(writes.Count(), 0);
         const QPoint place = Drag(clock, QPoint(300, 200), 30);
         QVERIFY2(place.x() > 300, "the drag did not move the window");
         QVERIFY(WaitUntil([&] { return writes.Count() > 0; }));
-        QTest::qWait(1500);
+        QVERIFY(clock.Ticks(2)); // a whole second on, as above: no second write is still to come
         QCOMPARE(writes.Count(), 1);
         QCOMPARE(Value(clock.Ini(), "Left"), QByteArray::number(place.x()));
         SwitchTitleBar(clock, 95);
@@ -270,7 +273,12 @@ private slots:
         QCOMPARE(::chmod(folder.toLocal8Bit().constData(), 0555), 0);
         SwitchTitleBar(clock, 70);
         ChooseThirdZone(clock);
-        QVERIFY2(!WaitUntil([&] { return !clock.FindDialog().isEmpty(); }, kGrace), "a message box in the middle of work");
+        // A box asked for at the choice would reach the window manager
+        // before the clock's next seconds, and the window manager answers
+        // in turn: once it has made the clock active, such a box shows.
+        QVERIFY(clock.Ticks(2));
+        QVERIFY(WindowManagerActivates(clock.Window()));
+        QVERIFY2(clock.FindDialog().isEmpty(), "a message box in the middle of work");
         clock.Signal(SIGTERM);
         QVERIFY2(clock.AnswerMessageBox(), "no message that the file cannot be written");
         QVERIFY(clock.WaitExit());

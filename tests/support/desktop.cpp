@@ -53,6 +53,13 @@ QString FindWindowNamed(const QString& name)
     return Run("xdotool", {"search", "--onlyvisible", "--name", "^" + name + "$"}).section('\n', 0, 0);
 }
 
+// The window manager takes requests in the order they reach it.
+bool WindowManagerActivates(const QString& id)
+{
+    Xdo({"windowactivate", id});
+    return WaitUntil([&] { return ActiveWindow() == WindowNumber(id); });
+}
+
 OtherProgram::OtherProgram(const QString& program, const QStringList& args)
 {
     p_.start(program, args);

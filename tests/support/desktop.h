@@ -25,6 +25,10 @@ bool HasState(const QString& id, const QString& state);
 QString WindowNamed(const QString& name, Deadline deadline = kDeadline);
 QString FindWindowNamed(const QString& name);
 
+// Asks the window manager to make the window the active one and waits for
+// its answer; it has then handled every request that came before.
+bool WindowManagerActivates(const QString& id);
+
 // Another program running for the length of a test.
 class OtherProgram {
 public:

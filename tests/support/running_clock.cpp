@@ -2,6 +2,7 @@
 
 #include <QElapsedTimer>
 #include <QRegularExpression>
+#include <sys/stat.h>
 
 namespace zorvane::testing {
 
@@ -195,16 +196,54 @@ bool RunningClock::AnswerMessageBox()
     return true;
 }
 
-bool RunningClock::Ticks()
+bool RunningClock::Ticks(int seconds)
 {
-    const QImage first = Shot();
-    if (first.isNull())
+    for (int second = 0; second < seconds; ++second) {
+        const QImage first = Shot();
+        if (first.isNull())
+            return false;
+        const QRect digits(0, 0, first.width(), qMin(first.height(), 50));
+        const bool changed = WaitUntil([&] {
+            const QImage later = Shot();
+            return !later.isNull() && later.size() == first.size() && later.copy(digits) != first.copy(digits);
+        });
+        if (!changed)
+            return false;
+    }
+    return true;
+}
+
+bool RunningClock::WaitSettingsLocked()
+{
+    return WaitUntil([&] { return HoldsSettingsLock(); }, kStartDeadline);
+}
+
+// Read from the kernel's table of locks, so that the test takes no lock of
+// its own that the program could then find in use.
+bool RunningClock::HoldsSettingsLock() const
+{
+    struct stat lock {};
+    if (::stat((IniPath() + ".lock").toLocal8Bit().constData(), &lock) != 0)
         return false;
-    const QRect digits(0, 0, first.width(), qMin(first.height(), 50));
-    return WaitUntil([&] {
-        const QImage later = Shot();
-        return !later.isNull() && later.size() == first.size() && later.copy(digits) != first.copy(digits);
-    });
+    QFile locks("/proc/locks");
+    if (!locks.open(QIODevice::ReadOnly))
+        return false;
+    // "1: FLOCK  ADVISORY  WRITE 4242 08:01:123456 0 EOF"
+    const QString held = QString(" %1 ").arg(process_.processId());
+    const QString inode = QString(":%1 ").arg(lock.st_ino);
+    for (const QString& line : QString::fromLatin1(locks.readAll()).split('\n'))
+        if (line.contains("FLOCK") && line.contains(held) && line.contains(inode))
+            return true;
+    return false;
+}
+
+QString RunningClock::Platform() const
+{
+    QFile maps(QString("/proc/%1/maps").arg(process_.processId()));
+    if (!maps.open(QIODevice::ReadOnly))
+        return {};
+    const QRegularExpression plugin("/platforms/libq(\\w+)\\.so");
+    return plugin.match(QString::fromLocal8Bit(maps.readAll())).captured(1);
 }
 
 // It may have ended already, seen while the test's own event loop ran.

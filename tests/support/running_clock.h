@@ -77,8 +77,15 @@ public:
     // Presses the message box's button with Enter, as a person would.
     bool AnswerMessageBox();
 
-    // The digits change within a few seconds.
-    bool Ticks();
+    // The digits show a new second, and again, as many times as asked.
+    bool Ticks(int seconds = 1);
+
+    // The program holds the lock on its settings file, which it takes once
+    // its toolkit is up on its platform, just before its window shows.
+    bool WaitSettingsLocked();
+    // The toolkit's platform the program runs on ("xcb", "offscreen"), as
+    // the plugin it loaded says; empty before it has loaded one.
+    QString Platform() const;
 
     // Ended by itself, cleanly (a sanitizer's report would change the code).
     bool WaitExit();
@@ -89,6 +96,7 @@ public:
 
 private:
     bool WaitOuter(const std::function<bool(const QRect&)>& holds, const char* what);
+    bool HoldsSettingsLock() const;
     QStringList VisibleWindows();
     QString FindWindow();
     QString FindWindowOfType(const QString& type);
