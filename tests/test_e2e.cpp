@@ -6,6 +6,7 @@
 #include <QApplication>
 
 #include "tests/support/running_clock.h"
+#include "tests/support/wait_until.h"
 #include "tests/support/x_session.h"
 
 using namespace zorvane::testing;
@@ -35,11 +36,11 @@ private slots:
         QCOMPARE(QColor(first.pixel(10, 8)), QColor(0, 255, 0)); // the saved background
         const QRect digits(40, 14, 120, 32);
         QImage later;
-        for (int i = 0; i < 25 && (later.isNull() || later.copy(digits) == first.copy(digits)); ++i) {
-            QTest::qWait(100);
+        const bool changed = WaitUntil([&] {
             later = clock.Shot();
-        }
-        QVERIFY2(later.copy(digits) != first.copy(digits), "the seconds did not change");
+            return !later.isNull() && later.copy(digits) != first.copy(digits);
+        });
+        QVERIFY2(changed, "the seconds did not change");
     }
 
     void withoutTitleBarAndNormalStacking()
@@ -70,13 +71,13 @@ private slots:
         Xdo({"click", "3"});
         QVERIFY2(clock.WaitMenu(), "the menu did not open");
         Xdo({"key", "z"});
-        QTRY_COMPARE_WITH_TIMEOUT(clock.Geo().client.height(), 325, 3000);
+        QVERIFY(clock.WaitClientHeight(325));
 
         // Click the third row (rows are 13 pixels high, the list at y 80).
         const Geometry open = clock.Geo();
         moveTo(open.client.topLeft() + QPoint(60, 80 + 2 + 2 * 13 + 6));
         Xdo({"click", "1"});
-        QTRY_COMPARE_WITH_TIMEOUT(clock.Geo().client.height(), 70, 3000);
+        QVERIFY(clock.WaitClientHeight(70));
 
         // "Always on Top" from the menu with the mouse: the menu opens
         // centered on the pointer, its first item just below it.
@@ -85,7 +86,7 @@ private slots:
         QVERIFY2(clock.WaitMenu(), "the menu did not open");
         moveTo(clock.Geo().client.center() + QPoint(0, 10));
         Xdo({"click", "1"});
-        QTRY_VERIFY_WITH_TIMEOUT(clock.OnTop(), 3000);
+        QVERIFY(WaitUntil([&] { return clock.OnTop(); }));
         // Re-created at the same outer place and size.
         QVERIFY(clock.WaitOuterSize(QSize(202, 91))); // the clock-only client area plus the frame
         QCOMPARE(clock.Geo().outer().topLeft(), QPoint(100, 100));
@@ -128,12 +129,9 @@ private slots:
             QVERIFY(c->Ticks());
         }
         const QRect hourAndMinute(40, 14, 80, 32);
-        bool same = false;
-        for (int i = 0; i < 10 && !same; ++i) { // a new minute may fall between two shots
-            same = ruled.Shot().copy(hourAndMinute) == fixed.Shot().copy(hourAndMinute);
-            if (!same)
-                QTest::qWait(300);
-        }
+        // A new minute may fall between two shots.
+        const bool same =
+            WaitUntil([&] { return ruled.Shot().copy(hourAndMinute) == fixed.Shot().copy(hourAndMinute); });
         QVERIFY2(same, "the ruled entry does not show +5:45");
         QVERIFY(ruled.Shot().copy(hourAndMinute) != utc.Shot().copy(hourAndMinute));
     }
@@ -152,7 +150,7 @@ private slots:
         env.remove("DISPLAY");
         zones.setProcessEnvironment(env);
         zones.start(exe, {"--zones"});
-        QVERIFY(zones.waitForFinished(10000));
+        QVERIFY(zones.waitForFinished(Ms(kDeadline)));
         QCOMPARE(zones.exitCode(), 0);
         const QString out = QString::fromUtf8(zones.readAllStandardOutput());
         QVERIFY2(out.startsWith("Settings file: " + iniPath + "\n"), qPrintable(out));
@@ -185,7 +183,7 @@ private slots:
         QVERIFY(position(main) >= 0);
         QVERIFY2(position(about) > position(main), "the About window lies under the clock");
         Xdo({"key", "Escape"});
-        QTRY_VERIFY_WITH_TIMEOUT(clock.Dialog(500).isEmpty(), 3000);
+        QVERIFY(WaitUntil([&] { return clock.FindDialog().isEmpty(); }));
         QVERIFY(clock.OnTop()); // and the clock keeps its place on top
     }
 

@@ -12,6 +12,7 @@
 #include "core/credits.h"
 #include "tests/support/atspi_session.h"
 #include "tests/support/running_clock.h"
+#include "tests/support/wait_until.h"
 #include "tests/support/x_session.h"
 
 using namespace zorvane;
@@ -46,15 +47,12 @@ void TypeOn(const QStringList& keys)
 template <class Fits> AccessibleTree WaitTree(qint64 pid, Fits fits, bool* ok)
 {
     AccessibleTree tree;
-    for (int i = 0; i < 20; ++i) {
-        tree = AtspiSession::Tree(pid, /*rows=*/false);
-        if (fits(tree)) {
-            *ok = true;
-            return tree;
-        }
-        QTest::qWait(200);
-    }
-    *ok = false;
+    *ok = WaitUntil(
+        [&] {
+            tree = AtspiSession::Tree(pid, /*rows=*/false);
+            return fits(tree);
+        },
+        kEndDeadline); // each look is a probe of its own
     return tree;
 }
 
@@ -82,18 +80,12 @@ QRect OpenMenu(qint64 pid)
 bool OpenMenuBy(RunningClock& clock, qint64 pid, const QString& key)
 {
     Type(clock, {key});
-    for (int i = 0; i < 50; ++i, QTest::qWait(100))
-        if (!OpenMenu(pid).isEmpty())
-            return true;
-    return false;
+    return WaitUntil([&] { return !OpenMenu(pid).isEmpty(); });
 }
 
 bool MenuCloses(qint64 pid)
 {
-    for (int i = 0; i < 50; ++i, QTest::qWait(100))
-        if (OpenMenu(pid).isEmpty())
-            return true;
-    return false;
+    return WaitUntil([&] { return OpenMenu(pid).isEmpty(); });
 }
 
 // Seconds of the day a face "07:05:09, ..." shows, or -1.
@@ -147,7 +139,7 @@ private slots:
 
         QVERIFY(OpenMenuBy(clock, pid, "shift+F10"));
         TypeOn({"z"});
-        QTRY_COMPARE_WITH_TIMEOUT(clock.Geo().client.height(), 325, 5000);
+        QVERIFY(clock.WaitClientHeight(325));
         seen["list open"] = AtspiSession::Tree(pid);
 
         QVERIFY(OpenMenuBy(clock, pid, "shift+F10"));
@@ -233,7 +225,7 @@ private slots:
         }
 
         TypeOn({"Escape"});
-        QTRY_VERIFY_WITH_TIMEOUT(clock.Dialog(300).isEmpty(), 5000);
+        QVERIFY(WaitUntil([&] { return clock.FindDialog().isEmpty(); }));
         Type(clock, {"alt+F4"});
         QVERIFY(clock.WaitExit());
     }
@@ -273,12 +265,13 @@ private slots:
         // Arrows and Enter: into "Appearance", then "Lowered".
         QVERIFY(OpenMenuBy(clock, pid, "shift+F10"));
         TypeOn({"Down", "Down", "Right", "Down", "Down", "Down", "Down", "Return"});
-        QTRY_VERIFY_WITH_TIMEOUT(ClientPixel(clock, ring) != raised, 5000);
+        QVERIFY(WaitUntil([&] { return ClientPixel(clock, ring) != raised; }));
 
         // Mnemonics: "&Appearance", then "&Raised".
         QVERIFY(OpenMenuBy(clock, pid, "Menu"));
         TypeOn({"a", "r"});
-        QTRY_COMPARE_WITH_TIMEOUT(ClientPixel(clock, ring), raised, 5000);
+        WaitUntil([&] { return ClientPixel(clock, ring) == raised; });
+        QCOMPARE(ClientPixel(clock, ring), raised);
 
         // The first item is active once the menu opens: Down, Enter is "&Title Bar".
         QVERIFY(OpenMenuBy(clock, pid, "shift+F10"));
@@ -357,13 +350,16 @@ private slots:
 
         const QString mailto = QString("mailto:%1?subject=Zorvane").arg(credits::kMail);
         QVERIFY(AtspiSession::DoAction(pid, "link", credits::kWebPage, "Press"));
-        QTRY_COMPARE_WITH_TIMEOUT(ReadFileBytes(log), QByteArray(credits::kWebPage) + "\n", 5000);
+        const QByteArray webPage = QByteArray(credits::kWebPage) + "\n";
+        WaitUntil([&] { return ReadFileBytes(log) == webPage; });
+        QCOMPARE(ReadFileBytes(log), webPage);
         QVERIFY(AtspiSession::DoAction(pid, "link", credits::kMail, "Press"));
-        QTRY_COMPARE_WITH_TIMEOUT(ReadFileBytes(log), QByteArray(credits::kWebPage) + "\n" + mailto.toUtf8() + "\n",
-                                  5000);
+        const QByteArray both = webPage + mailto.toUtf8() + "\n";
+        WaitUntil([&] { return ReadFileBytes(log) == both; });
+        QCOMPARE(ReadFileBytes(log), both);
 
         TypeOn({"Escape"});
-        QTRY_VERIFY_WITH_TIMEOUT(clock.Dialog(300).isEmpty(), 5000);
+        QVERIFY(WaitUntil([&] { return clock.FindDialog().isEmpty(); }));
         Type(clock, {"alt+F4"});
         QVERIFY(clock.WaitExit());
     }

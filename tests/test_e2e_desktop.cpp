@@ -32,7 +32,7 @@ QSize TitledSize(const QMargins& frame)
 bool WaitTitled(RunningClock& clock)
 {
     Geometry g;
-    const bool titled = WaitFor([&] {
+    const bool titled = WaitUntil([&] {
         g = clock.Geo();
         return !g.frame.isNull() && g.outer().size() == TitledSize(g.frame);
     });
@@ -47,11 +47,11 @@ bool WaitTitled(RunningClock& clock)
 // program whose window does not show is started again.
 QString StartOtherProgram(std::unique_ptr<OtherProgram>& program)
 {
-    constexpr int kAttempts = 3, kShowMs = 3000;
+    constexpr int kAttempts = 3;
     for (int attempt = 0; attempt < kAttempts; ++attempt) {
         program.reset();
         program = std::make_unique<OtherProgram>("xterm", QStringList{"-T", "other", "-geometry", "140x50+0+0"});
-        if (const QString id = WindowNamed("other", kShowMs); !id.isEmpty())
+        if (const QString id = WindowNamed("other", kRetryDeadline); !id.isEmpty())
             return id;
     }
     return {};
@@ -65,7 +65,7 @@ bool Activate(const QString& id, bool managed)
     if (!managed)
         return true;
     Xdo({"windowactivate", id});
-    return WaitFor([&] { return ActiveWindow() == WindowNumber(id); });
+    return WaitUntil([&] { return ActiveWindow() == WindowNumber(id); });
 }
 
 // The face as OCR reads best: the text alone, dark on white with a white
@@ -180,7 +180,7 @@ private slots:
             Xdo({"mousedown", "1"});
             for (int step = 1; step <= 6; ++step)
                 MouseTo(grip + QPoint(50 * step, 100 * step / 3));
-            QVERIFY(WaitFor([&] { return clock.Geo().outer().left() > 250; }));
+            QVERIFY(WaitUntil([&] { return clock.Geo().outer().left() > 250; }));
             Xdo({"mouseup", "1"});
             const std::optional<QPoint> settled = clock.WaitOuterStill();
             QVERIFY2(settled, "the window kept moving after the release");
@@ -203,7 +203,7 @@ private slots:
             QVERIFY2(Viewable(id), "the clock vanished");
             QVERIFY2(clock.WaitOuterPlace(place), qPrintable(QString::number(i)));
             if (managed) {
-                QVERIFY2(WaitFor([&] { return StackedAbove(id, otherId); }), "the clock lies beneath");
+                QVERIFY2(WaitUntil([&] { return StackedAbove(id, otherId); }), "the clock lies beneath");
                 QVERIFY(HasState(id, "_NET_WM_STATE_ABOVE"));
             }
         }
@@ -242,14 +242,14 @@ private slots:
         RunningClock clock(saved + "TitleBar=" + QByteArray::number(titleBar) + "\r\n");
         QVERIFY(Viewable(clock.Window()));
         if (!titleBar)
-            QVERIFY(WaitFor([&] { return clock.Geo().client.size() == client; }));
+            QVERIFY(WaitUntil([&] { return clock.Geo().client.size() == client; }));
         else
-            QVERIFY(WaitFor([&] { return clock.Geo().frame.top() > 0; }));
+            QVERIFY(WaitUntil([&] { return clock.Geo().frame.top() > 0; }));
         // The window manager places the window in screen pixels, so the
         // place is exact even where Qt's scaled coordinates reach only
         // every fifth pixel.
         QPoint at;
-        const bool placed = WaitFor([&] {
+        const bool placed = WaitUntil([&] {
             at = clock.Geo().outer().topLeft();
             return at == place;
         });
@@ -298,12 +298,12 @@ private slots:
             box = clock.Dialog();
         }
         QVERIFY2(!box.isEmpty(), "no message box");
-        QVERIFY2(WaitFor([&] { return ActiveWindow() == WindowNumber(box); }), "the box is not active");
+        QVERIFY2(WaitUntil([&] { return ActiveWindow() == WindowNumber(box); }), "the box is not active");
         QVERIFY(StackedAbove(box, otherId));
         if (atClose) {
             QVERIFY2(StackedAbove(box, clockId), "the box lies beneath the clock");
             // The clock gave up its place on top while its own box is open.
-            QVERIFY(WaitFor([&] { return !HasState(clockId, "_NET_WM_STATE_ABOVE"); }));
+            QVERIFY(WaitUntil([&] { return !HasState(clockId, "_NET_WM_STATE_ABOVE"); }));
         }
         Xdo({"key", "Return"});
         if (atClose) {
@@ -314,8 +314,8 @@ private slots:
         // Then the clock shows, on top again.
         const QString id = clock.Window();
         QVERIFY(Viewable(id));
-        QVERIFY(WaitFor([&] { return HasState(id, "_NET_WM_STATE_ABOVE"); }));
-        QVERIFY(WaitFor([&] { return StackedAbove(id, otherId); }));
+        QVERIFY(WaitUntil([&] { return HasState(id, "_NET_WM_STATE_ABOVE"); }));
+        QVERIFY(WaitUntil([&] { return StackedAbove(id, otherId); }));
     }
 
     // The face reads hh:mm:ss, the time it shows, with the fonts as
@@ -364,9 +364,9 @@ private slots:
             const QString otherId = StartOtherProgram(other); // over the whole clock
             QVERIFY(!otherId.isEmpty());
             QVERIFY(Activate(otherId, true));
-            QVERIFY(WaitFor([&] { return StackedAbove(otherId, clockId); }));
+            QVERIFY(WaitUntil([&] { return StackedAbove(otherId, clockId); }));
         }
-        QVERIFY(WaitFor([&] { return WindowNamed("other", 0).isEmpty(); }));
+        QVERIFY(WaitUntil([&] { return FindWindowNamed("other").isEmpty(); }));
         QString misread = MisreadOfTheTime(clock);
         QVERIFY2(misread.isEmpty(), qPrintable("uncovered: " + misread));
 
@@ -386,7 +386,7 @@ private slots:
         const QColor yellow(255, 255, 0);
         const QPoint panelPoint(10, 8), secondsCorner(123, 17);
         QImage shot;
-        QVERIFY(WaitFor([&] {
+        QVERIFY(WaitUntil([&] {
             shot = clock.Shot();
             return QColor(shot.pixel(panelPoint)) == yellow;
         }));
@@ -433,7 +433,10 @@ private slots:
         if (onX) {
             QVERIFY(Viewable(clock.Window()));
         } else {
-            QTest::qWait(1500); // time to show a window, which it must not
+            // Its lock is taken once the toolkit is up on its platform:
+            // the chosen one, which puts no window on the X display.
+            QVERIFY(clock.WaitSettingsLocked());
+            QCOMPARE(clock.Platform(), QString(platform));
             QVERIFY(clock.Running());
             QVERIFY(Run("xdotool", {"search", "--pid", QString::number(clock.Pid())}).isEmpty());
         }

@@ -17,6 +17,7 @@
 #include "tests/support/desktop.h"
 #include "tests/support/files.h"
 #include "tests/support/running_clock.h"
+#include "tests/support/wait_until.h"
 #include "tests/support/x_session.h"
 
 using namespace zorvane::testing;
@@ -45,7 +46,7 @@ public:
     ~SessionManager()
     {
         process_.closeWriteChannel();
-        if (!process_.waitForFinished(3000))
+        if (!process_.waitForFinished(Ms(kGrace)))
             process_.kill();
     }
     QByteArray Address() const { return address_; }
@@ -62,11 +63,7 @@ public:
 private:
     bool WaitLine()
     {
-        QElapsedTimer t;
-        t.start();
-        while (!process_.canReadLine() && t.elapsed() < 10000)
-            process_.waitForReadyRead(100);
-        return process_.canReadLine();
+        return WaitUntil([&] { return process_.canReadLine(); });
     }
     QProcess process_;
     QByteArray address_;
@@ -75,10 +72,10 @@ private:
 void ChooseThirdZone(RunningClock& clock)
 {
     QVERIFY(ChooseFromMenu(clock, "z"));
-    QTRY_COMPARE_WITH_TIMEOUT(clock.Geo().client.height(), 325, 3000);
+    QVERIFY(clock.WaitClientHeight(325));
     MouseTo(clock.Geo().client.topLeft() + QPoint(60, 80 + 2 + 2 * 13 + 6));
     Xdo({"click", "1"});
-    QTRY_COMPARE_WITH_TIMEOUT(clock.Geo().client.height(), 70, 3000);
+    QVERIFY(clock.WaitClientHeight(70));
 }
 
 void SwitchTitleBar(RunningClock& clock, int outerHeight)
@@ -193,7 +190,7 @@ private slots:
             case Ending::Kill:
                 // Nothing runs at a SIGKILL: the place is there once the
                 // move has come to rest.
-                QVERIFY(WaitFor([&] { return Value(clock.Ini(), "Top") == QByteArray::number(place.y()); }));
+                QVERIFY(WaitUntil([&] { return Value(clock.Ini(), "Top") == QByteArray::number(place.y()); }));
                 clock.Signal(SIGKILL);
                 break;
             case Ending::Term:
@@ -238,16 +235,19 @@ private slots:
         QVERIFY(clock.WaitOuterSize(QSize(200, 70)));
         QVERIFY(clock.WaitOuterStill());
         WriteCounter writes(folder, "zorvane.INI");
-        QTest::qWait(1000); // a start-up that wrote would show by now
+        // Two new seconds on the face: the clock has run a whole second
+        // past the window's last move, and any wait of its own to save a
+        // move of the start-up is over.
+        QVERIFY(clock.Ticks(2));
         QCOMPARE(writes.Count(), 0);
         const QPoint place = Drag(clock, QPoint(300, 200), 30);
         QVERIFY2(place.x() > 300, "the drag did not move the window");
-        QVERIFY(WaitFor([&] { return writes.Count() > 0; }));
-        QTest::qWait(1500);
+        QVERIFY(WaitUntil([&] { return writes.Count() > 0; }));
+        QVERIFY(clock.Ticks(2)); // a whole second on, as above: no second write is still to come
         QCOMPARE(writes.Count(), 1);
         QCOMPARE(Value(clock.Ini(), "Left"), QByteArray::number(place.x()));
         SwitchTitleBar(clock, 95);
-        QVERIFY(WaitFor([&] { return writes.Count() == 2; }));
+        QVERIFY(WaitUntil([&] { return writes.Count() == 2; }));
         clock.Signal(SIGTERM);
         QVERIFY(clock.WaitExit());
         QCOMPARE(writes.Count(), 2); // the close found nothing left to change
@@ -273,7 +273,12 @@ private slots:
         QCOMPARE(::chmod(folder.toLocal8Bit().constData(), 0555), 0);
         SwitchTitleBar(clock, 70);
         ChooseThirdZone(clock);
-        QVERIFY2(clock.Dialog(2000).isEmpty(), "a message box in the middle of work");
+        // A box asked for at the choice would reach the window manager
+        // before the clock's next seconds, and the window manager answers
+        // in turn: once it has made the clock active, such a box shows.
+        QVERIFY(clock.Ticks(2));
+        QVERIFY(WindowManagerActivates(clock.Window()));
+        QVERIFY2(clock.FindDialog().isEmpty(), "a message box in the middle of work");
         clock.Signal(SIGTERM);
         QVERIFY2(clock.AnswerMessageBox(), "no message that the file cannot be written");
         QVERIFY(clock.WaitExit());

@@ -16,6 +16,7 @@
 #include "tests/support/close_oracle.h"
 #include "tests/support/files.h"
 #include "tests/support/running_clock.h"
+#include "tests/support/wait_until.h"
 #include "tests/support/x_session.h"
 
 using namespace zorvane::testing;
@@ -67,11 +68,11 @@ void ChooseThirdZone(RunningClock& clock)
     Xdo({"click", "3"});
     QVERIFY2(clock.WaitMenu(), "the menu did not open");
     Xdo({"key", "z"});
-    QTRY_COMPARE_WITH_TIMEOUT(clock.Geo().client.height(), 325, 3000);
+    QVERIFY(clock.WaitClientHeight(325));
     const QPoint row = clock.Geo().client.topLeft() + QPoint(60, 80 + 2 + 2 * 13 + 6);
     Xdo({"mousemove", QString::number(row.x()), QString::number(row.y())});
     Xdo({"click", "1"});
-    QTRY_COMPARE_WITH_TIMEOUT(clock.Geo().client.height(), 70, 3000);
+    QVERIFY(clock.WaitClientHeight(70));
 }
 
 void SwitchOffTitleBar(RunningClock& clock)
@@ -79,14 +80,14 @@ void SwitchOffTitleBar(RunningClock& clock)
     const QPoint digits = clock.Geo().client.topLeft() + QPoint(60, 30);
     Xdo({"mousemove", QString::number(digits.x()), QString::number(digits.y())});
     Xdo({"click", "--repeat", "2", "--delay", "60", "1"});
-    QTRY_COMPARE_WITH_TIMEOUT(clock.Geo().outer().height(), 70, 5000); // the frame's height is gone
+    QVERIFY(clock.WaitOuterHeight(70)); // the frame's height is gone
 }
 
 QString HelpOf(const QString& program, const QStringList& runAs)
 {
     QProcess p;
     p.start(runAs.first(), runAs.mid(1) + QStringList{program, "--help"});
-    p.waitForFinished(10000);
+    p.waitForFinished(Ms(kDeadline));
     return QString::fromLocal8Bit(p.readAllStandardOutput());
 }
 
@@ -107,7 +108,7 @@ private slots:
         QProcess install;
         install.setProcessChannelMode(QProcess::ForwardedChannels);
         install.start(ZORVANE_CMAKE, {"--install", ZORVANE_BUILD_DIR, "--prefix", prefix_});
-        QVERIFY(install.waitForFinished(60000));
+        QVERIFY(install.waitForFinished(Ms(kLongDeadline)));
         QCOMPARE(install.exitCode(), 0);
         QCOMPARE(ReadFileBytes(prefix_ + "/share/zorvane/zorvane.INI"), ReadFileBytes(ZORVANE_STARTER_TABLE));
     }
@@ -141,7 +142,7 @@ private slots:
         {
             RunningClock clock({}, prefix_ + "/bin", AsUser(home));
             QVERIFY(!clock.Window().isEmpty());
-            QTRY_COMPARE_WITH_TIMEOUT(clock.Geo().outer().height(), 70, 5000); // no title bar, as chosen
+            QVERIFY(clock.WaitOuterHeight(70)); // no title bar, as chosen
             Close(clock);
         }
         QCOMPARE(ReadFileBytes(userIni), first);
@@ -184,7 +185,7 @@ private slots:
 
         {
             RunningClock a({}, bin, AsUser(home));
-            QTRY_COMPARE_WITH_TIMEOUT(a.Geo().outer().height(), 70, 5000); // its own: no title bar
+            QVERIFY(a.WaitOuterHeight(70)); // its own: no title bar
             RunningClock b({}, bin, AsUser(home));
             QVERIFY(b.WaitOuterSize(QSize(200, 95)));
             QVERIFY(b.WaitOuterPlace(QPoint(52, 52))); // its own place, not shifted again
@@ -200,7 +201,7 @@ private slots:
             killed.Signal(SIGKILL);
             QVERIFY(killed.WaitEnded());
             RunningClock next({}, bin, AsUser(home), {}, /*keepStderr=*/true);
-            QTRY_COMPARE_WITH_TIMEOUT(next.Geo().outer().height(), 70, 5000); // the first file's choices
+            QVERIFY(next.WaitOuterHeight(70)); // the first file's choices
             Close(next);
             QVERIFY(!next.StandardError().contains("Settings file:"));
         }
@@ -217,7 +218,7 @@ private slots:
         const QString program = prefix_ + "/bin/zorvane";
         QProcess help;
         help.start(AsUser(home).first(), AsUser(home).mid(1) + QStringList{program, "--settings", chosen, "--help"});
-        QVERIFY(help.waitForFinished(10000));
+        QVERIFY(help.waitForFinished(Ms(kDeadline)));
         QVERIFY(QString::fromLocal8Bit(help.readAllStandardOutput()).contains("Settings file: " + chosen + "\n"));
         {
             RunningClock clock({}, prefix_ + "/bin", AsUser(home), {"--settings", chosen});

@@ -5,7 +5,6 @@
 // it, with no display.
 #include <deque>
 #include <map>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -61,98 +60,35 @@ public:
     std::vector<WindowRect> ScreenRects() const override { return screens; }
     WindowRect PrimaryWorkArea() const override { return workArea; }
     bool DrawsFrames() const override { return frames; }
-    std::int32_t ColorToRGB(std::int32_t color) const override
-    {
-        const auto it = systemColors.find(color);
-        return it == systemColors.end() ? color : it->second;
-    }
+    std::int32_t ColorToRGB(std::int32_t color) const override;
 
-    void SetText(Control c, const std::string& text) override
-    {
-        texts[c] = text;
-        Record("text " + Name(c) + " " + text);
-    }
-    void SetColor(Control c, std::int32_t color) override
-    {
-        colors[c] = color;
-        Record("color " + Name(c));
-    }
-    void SetTextColor(Control c, std::int32_t color) override
-    {
-        textColors[c] = color;
-        Record("text color " + Name(c));
-    }
-    void SetBevels(Bevel inner, Bevel outer, int width) override
-    {
-        bevels = {inner, outer, width};
-        Record("bevels");
-    }
+    void SetText(Control c, const std::string& text) override;
+    void SetColor(Control c, std::int32_t color) override;
+    void SetTextColor(Control c, std::int32_t color) override;
+    void SetBevels(Bevel inner, Bevel outer, int width) override;
     void SetChecked(MenuItem item, bool on) override { checked[item] = on; }
 
-    void SetClientSize(ClientSize size) override
-    {
-        client.width = size.width;
-        client.height = size.height;
-        Record("client " + std::to_string(size.width) + "x" + std::to_string(size.height));
-    }
+    void SetClientSize(ClientSize size) override;
     WindowRect OuterGeometry() const override { return Outer(); }
-    void SetOuterGeometry(const WindowRect& outer) override
-    {
-        client = Shrink(outer, frame, frames);
-        Record("place");
-    }
-    void Recreate(const WindowFrame& f, const WindowRect& outer, int leastClientHeight) override
-    {
-        frame = f;
-        client = Shrink(outer, frame, frames);
-        leastClientHeights.push_back(leastClientHeight);
-        Record(std::string("recreate") + (f.titleBar ? " titled" : " frameless") + (f.onTop ? " on top" : ""));
-    }
+    void SetOuterGeometry(const WindowRect& outer) override;
+    void Recreate(const WindowFrame& f, const WindowRect& outer, int leastClientHeight) override;
     void CloseWindow() override { ++closeRequests; }
 
     void ShowError(const std::string& text) override { errors.push_back(text); }
     void ShowNotice(const std::string& text) override { notices.push_back(text); }
-    std::optional<std::int32_t> ChooseColor(std::int32_t current) override
-    {
-        colorsOffered.push_back(current);
-        const Answer a = colorAnswers.empty() ? Answer{} : colorAnswers.front();
-        if (!colorAnswers.empty())
-            colorAnswers.pop_front();
-        if (a.fails)
-            throw std::runtime_error("no dialog");
-        return a.color;
-    }
+    std::optional<std::int32_t> ChooseColor(std::int32_t current) override;
     void ShowAbout() override { ++aboutShown; }
 
-    void Record(const std::string& call)
-    {
-        log.push_back(call);
-        if (call == failOn)
-            throw std::runtime_error("failed: " + call);
-    }
-
-    static std::string Name(Control c)
-    {
-        constexpr const char* kNames[] = {"Panel1", "lblHour", "lblMin", "lblSec", "lblQTH", "SelPfx"};
-        return kNames[static_cast<int>(c)];
-    }
+    // Remembers the call; throws when it is the one set to fail.
+    void Record(const std::string& call);
+    static std::string Name(Control c);
 
 protected:
     void StoreRow(int index, const std::string& name) override { rows[index] = name; }
 
 private:
-    static WindowRect Grow(const WindowRect& r, const WindowFrame& f, bool frames)
-    {
-        if (!f.titleBar || !frames)
-            return r;
-        return {r.left - kBorder, r.top - kTitle, r.width + 2 * kBorder, r.height + kTitle + kBorder};
-    }
-    static WindowRect Shrink(const WindowRect& r, const WindowFrame& f, bool frames)
-    {
-        if (!f.titleBar || !frames)
-            return r;
-        return {r.left + kBorder, r.top + kTitle, r.width - 2 * kBorder, r.height - kTitle - kBorder};
-    }
+    static WindowRect Grow(const WindowRect& r, const WindowFrame& f, bool frames);
+    static WindowRect Shrink(const WindowRect& r, const WindowFrame& f, bool frames);
 };
 
 } // namespace zorvane::testing

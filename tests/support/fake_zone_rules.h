@@ -17,22 +17,7 @@ public:
     std::map<std::string, Periods, std::less<>> zones;
     mutable std::vector<std::pair<std::string, UnixSeconds>> asked;
 
-    std::optional<RuleOffset> OffsetAt(std::string_view zoneId, UnixSeconds at) const override
-    {
-        asked.emplace_back(std::string(zoneId), at);
-        const auto zone = zones.find(zoneId);
-        if (zone == zones.end())
-            return std::nullopt;
-        RuleOffset result{zone->second.front().second, std::nullopt};
-        for (const auto& [from, minutes] : zone->second) {
-            if (from > at) {
-                result.nextChange = from;
-                break;
-            }
-            result.minutesEast = minutes;
-        }
-        return result;
-    }
+    std::optional<RuleOffset> OffsetAt(std::string_view zoneId, UnixSeconds at) const override;
 };
 
 } // namespace zorvane::testing

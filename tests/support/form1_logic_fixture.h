@@ -30,23 +30,12 @@ public:
 
     TForm1& Open() { return Open({IniPath(), IniPath()}); }
     TForm1& Open(SettingsPaths paths) { return Open(view, std::move(paths), {}); }
-    TForm1& Open(Form1View& on, SettingsPaths paths, WindowShift shift)
-    {
-        form_ = std::make_unique<TForm1>(
-            on, Form1Environment{std::move(paths), [this] { return now; }, zoneRules,
-                                 [this](const std::string& line) { warnings.push_back(line); }, shift});
-        form_->FormCreate();
-        return *form_;
-    }
+    TForm1& Open(Form1View& on, SettingsPaths paths, WindowShift shift);
     TForm1& form() { return *form_; }
     const Form1State& state() const { return form_->state(); }
 
     // A tick at the given time.
-    void TickAt(const UtcTime& t)
-    {
-        now = t;
-        form_->Timer1Timer();
-    }
+    void TickAt(const UtcTime& t);
 
     const TempDir& dir() const { return dir_; }
 

@@ -24,34 +24,18 @@ public:
     void WriteIni(const QByteArray& bytes) const { QVERIFY(WriteFileBytes(IniPath(), bytes)); }
     QByteArray ReadIni() const { return ReadFileBytes(IniPath()); }
 
-    Form1Widget& Open()
-    {
-        FormEnvironment env;
-        env.settings = {IniPath().toStdString(), IniPath().toStdString()};
-        env.utcNow = [this] { return now; };
-        env.dotsPerInchX = [this] { return dpi; };
-        env.showError = [this](const std::string& m) { errors.push_back(m); };
-        form_ = std::make_unique<Form1Widget>(env);
-        return *form_;
-    }
+    Form1Widget& Open();
 
     Form1Widget& form() { return *form_; }
 
     // Closes as the user does and lets the window go.
-    void Close()
-    {
-        form_->close();
-        form_.reset();
-    }
+    void Close();
 
 private:
     QTemporaryDir dir_;
     std::unique_ptr<Form1Widget> form_;
 };
 
-inline QString Face(const Form1Widget& f)
-{
-    return f.lblHour->text() + f.lblMin->text() + f.lblSec->text();
-}
+QString Face(const Form1Widget& f);
 
 } // namespace zorvane::testing

@@ -1,0 +1,277 @@
+#include "tests/support/running_clock.h"
+
+#include <QElapsedTimer>
+#include <QRegularExpression>
+#include <sys/stat.h>
+
+namespace zorvane::testing {
+
+namespace {
+
+// How long a window's place must not change to count as settled: longer
+// than the clock's own wait before it saves a move.
+constexpr int kStillMs = 400;
+
+} // namespace
+
+QString Run(const QString& program, const QStringList& args)
+{
+    QProcess p;
+    p.start(program, args);
+    p.waitForFinished(Ms(kDeadline));
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+void Xdo(const QStringList& args)
+{
+    Run("xdotool", args);
+}
+
+RunningClock::RunningClock(const QByteArray& ini, const QString& folder, const QStringList& runAs,
+                           const QStringList& args, bool keepStderr)
+    : folder_(folder.isEmpty() ? dir_.path() : folder)
+{
+    exe_ = folder_ + "/zorvane";
+    if (!QFile::exists(exe_))
+        QFile::copy(ZORVANE_BINARY, exe_);
+    if (!ini.isNull())
+        WriteFileBytes(IniPath(), ini);
+    process_.setProcessChannelMode(keepStderr ? QProcess::ForwardedOutputChannel : QProcess::ForwardedChannels);
+    // A per-user settings file, where the program falls back to one,
+    // goes to a folder of the test's, never the real home.
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("XDG_CONFIG_HOME", config_.path());
+    process_.setProcessEnvironment(env);
+    if (runAs.isEmpty())
+        process_.start(exe_, args);
+    else
+        process_.start(runAs.first(), runAs.mid(1) + QStringList{exe_} + args);
+    process_.waitForStarted();
+}
+
+RunningClock::~RunningClock()
+{
+    if (process_.state() != QProcess::NotRunning) {
+        process_.kill();
+        process_.waitForFinished();
+    }
+}
+
+QString RunningClock::Window()
+{
+    QString id;
+    WaitUntil([&] { return !(id = FindWindow()).isEmpty(); }, kStartDeadline);
+    return id;
+}
+
+QString RunningClock::FindWindow()
+{
+    const QStringList ids = Run("xdotool", {"search", "--all", "--onlyvisible", "--pid",
+                                            QString::number(process_.processId()), "--name", "^Zorvane$"})
+                                .split('\n', Qt::SkipEmptyParts);
+    for (const QString& id : ids) // the main window, not a tooltip or a menu
+        if (Run("xwininfo", {"-id", id}).contains("Override Redirect State: no"))
+            return id;
+    return {};
+}
+
+Geometry RunningClock::Geo()
+{
+    Geometry g;
+    const QString id = Window();
+    if (id.isEmpty())
+        return g; // xwininfo without a window would wait for a click
+    const QString info = Run("xwininfo", {"-id", id});
+    auto field = [&](const QString& name) {
+        const QRegularExpression re(name + ":\\s+(-?\\d+)");
+        return re.match(info).captured(1).toInt();
+    };
+    g.client = QRect(field("Absolute upper-left X"), field("Absolute upper-left Y"), field("Width"), field("Height"));
+    const QString extents = Run("xprop", {"-id", id, "_NET_FRAME_EXTENTS"});
+    const QRegularExpression re("= (\\d+), (\\d+), (\\d+), (\\d+)");
+    const auto m = re.match(extents);
+    if (m.hasMatch())
+        g.frame = QMargins(m.captured(1).toInt(), m.captured(3).toInt(), m.captured(2).toInt(), m.captured(4).toInt());
+    return g;
+}
+
+bool RunningClock::WaitOuterSize(const QSize& size)
+{
+    return WaitOuter([&](const QRect& outer) { return outer.size() == size; }, "size");
+}
+
+bool RunningClock::WaitOuterPlace(const QPoint& place)
+{
+    return WaitOuter([&](const QRect& outer) { return outer.topLeft() == place; }, "place");
+}
+
+bool RunningClock::WaitOuterHeight(int height)
+{
+    return WaitOuter([&](const QRect& outer) { return outer.height() == height; }, "height");
+}
+
+bool RunningClock::WaitClientHeight(int height)
+{
+    int last = -1;
+    if (WaitUntil([&] { return (last = Geo().client.height()) == height; }))
+        return true;
+    qWarning("client height %d, not %d", last, height);
+    return false;
+}
+
+std::optional<QPoint> RunningClock::WaitOuterStill()
+{
+    QPoint last = Geo().outer().topLeft();
+    QElapsedTimer still;
+    still.start();
+    const bool settled = WaitUntil([&] {
+        const QPoint now = Geo().outer().topLeft();
+        if (now != last) {
+            last = now;
+            still.restart();
+        }
+        return still.elapsed() >= kStillMs;
+    });
+    return settled ? std::optional<QPoint>(last) : std::nullopt;
+}
+
+bool RunningClock::WaitOuter(const std::function<bool(const QRect&)>& holds, const char* what)
+{
+    QRect last;
+    if (WaitUntil([&] { return holds(last = Geo().outer()); }))
+        return true;
+    qWarning("outer %s not reached: %d,%d %dx%d", what, last.x(), last.y(), last.width(), last.height());
+    return false;
+}
+
+bool RunningClock::OnTop()
+{
+    return Run("xprop", {"-id", Window(), "_NET_WM_STATE"}).contains("_NET_WM_STATE_ABOVE");
+}
+
+QImage RunningClock::Shot()
+{
+    const QRect c = Geo().client;
+    return QGuiApplication::primaryScreen()->grabWindow(0, c.x(), c.y(), c.width(), c.height()).toImage();
+}
+
+QString RunningClock::Dialog()
+{
+    QString id;
+    WaitUntil([&] { return !(id = FindDialog()).isEmpty(); });
+    return id;
+}
+
+QString RunningClock::FindDialog()
+{
+    return FindWindowOfType("_NET_WM_WINDOW_TYPE_DIALOG");
+}
+
+bool RunningClock::WaitMenu()
+{
+    return WaitUntil([&] {
+        for (const QString& id : VisibleWindows())
+            if (Run("xwininfo", {"-id", id}).contains("Override Redirect State: yes") &&
+                !Run("xprop", {"-id", id, "_NET_WM_WINDOW_TYPE"}).contains("_NET_WM_WINDOW_TYPE_TOOLTIP"))
+                return true;
+        return false;
+    });
+}
+
+// The root's list runs from bottom to top.
+bool RunningClock::IsTopmost()
+{
+    const QStringList stacking =
+        Run("xprop", {"-root", "_NET_CLIENT_LIST_STACKING"}).section('#', 1).split(',', Qt::SkipEmptyParts);
+    return !stacking.isEmpty() && stacking.last().trimmed().toULongLong(nullptr, 16) == Window().toULongLong();
+}
+
+bool RunningClock::AnswerMessageBox()
+{
+    const QString id = Dialog();
+    if (id.isEmpty())
+        return false;
+    Run("xdotool", {"windowactivate", "--sync", id});
+    Run("xdotool", {"key", "Return"});
+    return true;
+}
+
+bool RunningClock::Ticks(int seconds)
+{
+    for (int second = 0; second < seconds; ++second) {
+        const QImage first = Shot();
+        if (first.isNull())
+            return false;
+        const QRect digits(0, 0, first.width(), qMin(first.height(), 50));
+        const bool changed = WaitUntil([&] {
+            const QImage later = Shot();
+            return !later.isNull() && later.size() == first.size() && later.copy(digits) != first.copy(digits);
+        });
+        if (!changed)
+            return false;
+    }
+    return true;
+}
+
+bool RunningClock::WaitSettingsLocked()
+{
+    return WaitUntil([&] { return HoldsSettingsLock(); }, kStartDeadline);
+}
+
+// Read from the kernel's table of locks, so that the test takes no lock of
+// its own that the program could then find in use.
+bool RunningClock::HoldsSettingsLock() const
+{
+    struct stat lock {};
+    if (::stat((IniPath() + ".lock").toLocal8Bit().constData(), &lock) != 0)
+        return false;
+    QFile locks("/proc/locks");
+    if (!locks.open(QIODevice::ReadOnly))
+        return false;
+    // "1: FLOCK  ADVISORY  WRITE 4242 08:01:123456 0 EOF"
+    const QString held = QString(" %1 ").arg(process_.processId());
+    const QString inode = QString(":%1 ").arg(lock.st_ino);
+    for (const QString& line : QString::fromLatin1(locks.readAll()).split('\n'))
+        if (line.contains("FLOCK") && line.contains(held) && line.contains(inode))
+            return true;
+    return false;
+}
+
+QString RunningClock::Platform() const
+{
+    QFile maps(QString("/proc/%1/maps").arg(process_.processId()));
+    if (!maps.open(QIODevice::ReadOnly))
+        return {};
+    const QRegularExpression plugin("/platforms/libq(\\w+)\\.so");
+    return plugin.match(QString::fromLocal8Bit(maps.readAll())).captured(1);
+}
+
+// It may have ended already, seen while the test's own event loop ran.
+bool RunningClock::WaitExit()
+{
+    return WaitEnded() && process_.error() != QProcess::FailedToStart &&
+           process_.exitStatus() == QProcess::NormalExit && process_.exitCode() == 0;
+}
+
+bool RunningClock::WaitEnded()
+{
+    return process_.state() == QProcess::NotRunning || process_.waitForFinished(Ms(kEndDeadline));
+}
+
+QStringList RunningClock::VisibleWindows()
+{
+    return Run("xdotool",
+               {"search", "--all", "--onlyvisible", "--pid", QString::number(process_.processId()), "--class", "."})
+        .split('\n', Qt::SkipEmptyParts);
+}
+
+// A visible window of the program's with that window type.
+QString RunningClock::FindWindowOfType(const QString& type)
+{
+    for (const QString& id : VisibleWindows())
+        if (Run("xprop", {"-id", id, "_NET_WM_WINDOW_TYPE"}).contains(type))
+            return id;
+    return {};
+}
+
+} // namespace zorvane::testing

@@ -1,0 +1,203 @@
+#include "tests/support/x_session.h"
+
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "tests/support/wait_until.h"
+
+namespace zorvane::testing {
+
+XSession::XSession(const std::string& windowManager, int dpi) : windowManagerName_(windowManager), dpi_(dpi)
+{
+    if (const char* before = std::getenv("DISPLAY"))
+        previousDisplay_ = before;
+    for (int attempt = 0; attempt < kAttempts && !managing_; ++attempt) {
+        Stop();
+        managing_ = Start();
+    }
+}
+
+XSession::~XSession()
+{
+    Stop();
+    if (previousDisplay_)
+        ::setenv("DISPLAY", previousDisplay_->c_str(), 1);
+}
+
+void XSession::KillServer()
+{
+    for (pid_t* pid : {&server_, &windowManager_})
+        if (*pid > 0) {
+            ::kill(*pid, SIGKILL);
+            ::waitpid(*pid, nullptr, 0);
+            *pid = -1;
+        }
+}
+
+bool XSession::Start()
+{
+    int fds[2];
+    if (::pipe(fds) != 0)
+        return false;
+    // -noreset: the display keeps its resources when its last client goes.
+    server_ = Spawn({"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0", "1280x1024x24", "-nolisten",
+                     "tcp", "-dpi", "96", "-noreset"});
+    ::close(fds[1]);
+    char buf[16] = {};
+    const ssize_t n = ::read(fds[0], buf, sizeof buf - 1); // the display number, once it listens
+    ::close(fds[0]);
+    if (n <= 0)
+        return false;
+    const std::string display = DisplayName(std::atoi(buf));
+    ::setenv("DISPLAY", display.c_str(), 1);
+    if (!WaitWhileServerRuns([] { return !RootProperty("WM_NAME").empty(); })) {
+        std::fprintf(stderr, "Xvfb on %s does not answer\n", display.c_str());
+        return false;
+    }
+    if (dpi_ > 0)
+        SetResources("Xft.dpi:\t" + std::to_string(dpi_) + "\n");
+    if (windowManagerName_ == "none")
+        return true;
+    windowManager_ = Spawn(CommandFor(windowManagerName_));
+    // A window manager announces itself on the root window once it has
+    // taken over the screen; windows mapped after that get their frames.
+    const bool managing = WaitWhileServerRuns([this] {
+        return WindowManagerRunning() &&
+               RootProperty("_NET_SUPPORTING_WM_CHECK").find("window id") != std::string::npos;
+    });
+    if (!managing)
+        std::fprintf(stderr, "%s did not take over %s\n", windowManagerName_.c_str(), display.c_str());
+    return managing;
+}
+
+// The display goes first: every window manager ends with its display,
+// and one slow to end on a signal is then ended for good.
+void XSession::Stop()
+{
+    for (pid_t* pid : {&server_, &windowManager_})
+        if (*pid > 0) {
+            End(*pid);
+            *pid = -1;
+        }
+}
+
+void XSession::End(pid_t pid)
+{
+    ::kill(pid, SIGTERM);
+    if (WaitUntil([pid] { return ::waitpid(pid, nullptr, WNOHANG) == pid; }, kGrace))
+        return;
+    ::kill(pid, SIGKILL);
+    ::waitpid(pid, nullptr, 0);
+}
+
+// Each window manager as a session starts it; xfwm4 keeps its settings
+// behind D-Bus and gives up without a session bus.
+std::vector<std::string> XSession::CommandFor(const std::string& wm)
+{
+    if (wm == "openbox")
+        return {"openbox", "--sm-disable"};
+    if (wm == "xfwm4")
+        return {"dbus-run-session", "--", "xfwm4", "--compositor=off", "--sm-client-disable"};
+    return {wm};
+}
+
+void XSession::SetResources(const std::string& resources) const
+{
+    const pid_t pid = Spawn({"xprop", "-root", "-f", "RESOURCE_MANAGER", "8s", "-set", "RESOURCE_MANAGER", resources});
+    ::waitpid(pid, nullptr, 0);
+}
+
+// ":N". Built in a fresh string by appending: GCC 12 warns -Wrestrict
+// (falsely) inside std::string when a literal is assigned or prepended.
+std::string XSession::DisplayName(int number)
+{
+    std::string name(1, ':');
+    name += std::to_string(number);
+    return name;
+}
+
+// Until done, or the server's end, which is reported.
+bool XSession::WaitWhileServerRuns(const std::function<bool()>& done)
+{
+    bool serverEnded = false;
+    const bool ended = WaitUntil(
+        [&] {
+            serverEnded = ::waitpid(server_, nullptr, WNOHANG) != 0;
+            return serverEnded || done();
+        },
+        kStartDeadline);
+    if (serverEnded) {
+        server_ = -1;
+        std::fprintf(stderr, "Xvfb ended at start\n");
+    }
+    return ended && !serverEnded;
+}
+
+// Whether the window manager still runs (it ends at once when it cannot
+// open the display); its end is reported.
+bool XSession::WindowManagerRunning()
+{
+    int status = 0;
+    if (windowManager_ <= 0 || ::waitpid(windowManager_, &status, WNOHANG) == 0)
+        return windowManager_ > 0;
+    std::fprintf(stderr, "%s ended at start (status %d)\n", windowManagerName_.c_str(), status);
+    windowManager_ = -1;
+    return false;
+}
+
+// The first line xprop prints for a property of the root window; empty
+// when the display does not answer.
+std::string XSession::RootProperty(const char* name)
+{
+    const std::string command = std::string("xprop -root ") + name + " 2>/dev/null";
+    FILE* out = ::popen(command.c_str(), "r");
+    if (!out)
+        return {};
+    char line[256] = {};
+    const bool read = std::fgets(line, sizeof line, out) != nullptr;
+    ::pclose(out);
+    return read ? std::string(line) : std::string();
+}
+
+// The pipe's write end stays open across exec: Xvfb writes its display
+// number there. A window manager's own files go to a home of its own.
+pid_t XSession::Spawn(const std::vector<std::string>& args) const
+{
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::prctl(PR_SET_PDEATHSIG, SIGTERM); // no display outlives a crashed test
+        ::setenv("HOME", home_.c_str(), 1);
+        std::vector<char*> argv;
+        for (const auto& a : args)
+            argv.push_back(const_cast<char*>(a.c_str()));
+        argv.push_back(nullptr);
+        std::freopen("/dev/null", "w", stdout);
+        std::freopen("/dev/null", "w", stderr);
+        ::execvp(argv[0], argv.data());
+        ::_exit(127);
+    }
+    return pid;
+}
+
+int RunOnPrivateDisplay(const std::function<int()>& runTests)
+{
+    const std::string missing = MissingTools({"Xvfb", "openbox", "xdotool", "xwininfo", "xprop"});
+    if (!missing.empty()) {
+        std::fprintf(stderr, "%s: %s missing\n", OnCi() ? "FAIL" : "SKIP", missing.c_str());
+        return OnCi() ? EXIT_FAILURE : ZORVANE_SKIP_CODE;
+    }
+    XSession session;
+    if (!session.ok()) {
+        std::fprintf(stderr, "FAIL: no X display with a window manager\n");
+        return EXIT_FAILURE;
+    }
+    ::setenv("QT_QPA_PLATFORM", "xcb", 1);
+    return runTests();
+}
+
+} // namespace zorvane::testing
