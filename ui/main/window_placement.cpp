@@ -14,6 +14,8 @@ namespace {
 // seconds after it is asked, and the window keeps its old size meanwhile.
 constexpr int kSettleLimitMs = 2000;
 constexpr int kFrameLimitMs = 5000;
+// mutter must see the scratch window mapped: destroyed at once it does not.
+constexpr int kScratchShownMs = 50;
 // A window already where it was put gets no event to say so: while a place
 // is pending, the X server is asked this often.
 constexpr int kRecheckMs = 50;
@@ -40,6 +42,7 @@ void WindowPlacement::Place(const QRect& outer, int leastHeight, bool frameChang
                         : titleBar  ? FramePlacement::FrameChange::Drawn
                                     : FramePlacement::FrameChange::Removed;
     const WindowRect asked{outer.left(), outer.top(), ToPixels(outer.width()), ToPixels(outer.height())};
+    reframed_ = reframed_ || awaitFrame;
     placement_.Place(asked, ToPixels(leastHeight), change, Reading());
     limit_.stop();
     FollowState();
@@ -73,6 +76,8 @@ void WindowPlacement::FollowState()
 {
     WatchExposure();
     if (!Shown() || placement_.state() == FramePlacement::State::Settled) {
+        if (Shown() && reframed_)
+            RefreshScene();
         recheck_.stop();
         limit_.stop();
         return;
@@ -81,6 +86,18 @@ void WindowPlacement::FollowState()
         recheck_.start();
     if (!limit_.isActive())
         limit_.start(placement_.state() == FramePlacement::State::AwaitingFrame ? kFrameLimitMs : kSettleLimitMs);
+}
+
+// mutter 43, compositing, goes on drawing a window it has framed anew with
+// the old frame's geometry (squashed, or where it was) until its scene is
+// laid out again, which a window mapped anywhere does.
+void WindowPlacement::RefreshScene()
+{
+    reframed_ = false;
+    if (!manager_.Compositing())
+        return; // not needed then, and under fluxbox it upset the placement
+    const std::uint32_t scratch = manager_.MapScratchWindow();
+    QTimer::singleShot(kScratchShownMs, this, [this, scratch] { manager_.DestroyWindow(scratch); });
 }
 
 // Qt tells the window, not the widget, when it is exposed.

@@ -53,6 +53,7 @@ private:
     int ToDesign(int pixels) const;
     void FollowState();
     void WatchExposure();
+    void RefreshScene();
 
     QWidget* window_;
     const x11::WindowManager& manager_;
@@ -60,6 +61,7 @@ private:
     QTimer limit_; // a window manager that never answers is not waited for
     QTimer recheck_;
     QPointer<QWindow> watched_;
+    bool reframed_ = false; // the manager's scene is laid out again once the new frame settles
 };
 
 } // namespace zorvane

@@ -41,7 +41,7 @@ Atoms Intern(xcb_connection_t* c)
 {
     constexpr std::array kNames{"_NET_SUPPORTING_WM_CHECK", "_NET_FRAME_EXTENTS",  "_NET_WM_STATE",
                                 "WM_STATE",                 "_NET_WM_STATE_ABOVE", "_NET_WM_STATE_STAYS_ON_TOP",
-                                "_NET_MOVERESIZE_WINDOW"};
+                                "_NET_MOVERESIZE_WINDOW",   "_NET_WM_CM_S0"};
     std::array<xcb_intern_atom_cookie_t, kNames.size()> cookies{};
     for (std::size_t i = 0; i < kNames.size(); ++i)
         cookies[i] = xcb_intern_atom(c, 0, static_cast<std::uint16_t>(std::strlen(kNames[i])), kNames[i]);
@@ -49,7 +49,7 @@ Atoms Intern(xcb_connection_t* c)
     for (std::size_t i = 0; i < kNames.size(); ++i)
         if (const auto reply = Own(xcb_intern_atom_reply(c, cookies[i], nullptr)))
             atoms[i] = reply->atom;
-    return {atoms[0], atoms[1], atoms[2], atoms[3], atoms[4], atoms[5], atoms[6]};
+    return {atoms[0], atoms[1], atoms[2], atoms[3], atoms[4], atoms[5], atoms[6], atoms[7]};
 }
 
 // The 32-bit items of a property of the given type.
@@ -171,6 +171,39 @@ void WindowManager::MoveResize(std::uint32_t window, int clientLeft, int clientT
                {kStatic | kHasPlace | kHasSize | kFromPager, static_cast<std::uint32_t>(clientLeft),
                 static_cast<std::uint32_t>(clientTop), static_cast<std::uint32_t>(size.width),
                 static_cast<std::uint32_t>(size.height)});
+}
+
+bool WindowManager::Compositing() const
+{
+    if (!connection_ || atoms_.compositorSelection == XCB_ATOM_NONE)
+        return false;
+    const auto reply = Own(xcb_get_selection_owner_reply(
+        connection_, xcb_get_selection_owner(connection_, atoms_.compositorSelection), nullptr));
+    return reply && reply->owner != XCB_WINDOW_NONE;
+}
+
+std::uint32_t WindowManager::MapScratchWindow() const
+{
+    if (!connection_)
+        return XCB_WINDOW_NONE;
+    constexpr std::int16_t kOffScreen = -8;
+    const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection_)).data;
+    const xcb_window_t window = xcb_generate_id(connection_);
+    const std::uint32_t values[] = {screen->black_pixel, 1};
+    xcb_create_window(connection_, XCB_COPY_FROM_PARENT, window, root_, kOffScreen, kOffScreen, 1, 1, 0,
+                      XCB_WINDOW_CLASS_INPUT_OUTPUT, screen->root_visual,
+                      XCB_CW_BACK_PIXEL | XCB_CW_OVERRIDE_REDIRECT, values);
+    xcb_map_window(connection_, window);
+    xcb_flush(connection_);
+    return window;
+}
+
+void WindowManager::DestroyWindow(std::uint32_t window) const
+{
+    if (!connection_ || window == XCB_WINDOW_NONE)
+        return;
+    xcb_destroy_window(connection_, window);
+    xcb_flush(connection_);
 }
 
 bool WindowManager::IsAbove(std::uint32_t window) const

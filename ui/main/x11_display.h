@@ -29,6 +29,7 @@ struct Atoms {
     std::uint32_t stateAbove = 0;
     std::uint32_t stateStaysOnTop = 0;
     std::uint32_t moveResizeWindow = 0;
+    std::uint32_t compositorSelection = 0; // of the first screen, whose root is used
 };
 
 // The window manager of one connection, as seen by one window. Off X11 (no
@@ -54,6 +55,15 @@ public:
     // Asks the window manager to put the window's client corner at a place
     // in screen pixels, with a size (EWMH _NET_MOVERESIZE_WINDOW).
     void MoveResize(std::uint32_t window, int clientLeft, int clientTop, ClientSize size) const;
+
+    // Whether a compositing manager runs (it owns _NET_WM_CM_S0).
+    bool Compositing() const;
+
+    // A 1x1 window mapped off the screen, for as long as the caller keeps
+    // it (DestroyWindow): mapping a window makes a compositing manager lay
+    // its scene out again.
+    std::uint32_t MapScratchWindow() const;
+    void DestroyWindow(std::uint32_t window) const;
 
     // Whether the window manager keeps the window above others now.
     bool IsAbove(std::uint32_t window) const;
