@@ -138,6 +138,39 @@ QString MisreadOfTheTime(RunningClock& clock)
     return "read \"" + reads.join("\", \"") + "\", expected one of " + shown.join(' ');
 }
 
+// What the screen shows of the clock's place says the face is whole: the
+// panel's color just inside the bevels at all four corners, digits in
+// their band and the zone's name in the bottom one. A picture the
+// compositor left from before a switch, squashed or cut, fails it.
+QString FaceNotWhole(RunningClock& clock)
+{
+    constexpr int kInset = 7, kDigitsTop = 14, kDigitsBottom = 46, kNameBand = 20, kDark = 96;
+    const QColor panel(Qt::cyan);
+    QImage shot;
+    const auto whole = [&] {
+        shot = clock.Shot();
+        if (shot.height() < kDigitsBottom + kNameBand)
+            return false;
+        const QRect inside = shot.rect().adjusted(kInset, kInset, -kInset, -kInset);
+        for (const QPoint& p : {inside.topLeft(), inside.topRight(), inside.bottomLeft(), inside.bottomRight()})
+            if (QColor(shot.pixel(p)) != panel)
+                return false;
+        const auto hasText = [&](int top, int bottom) {
+            for (int y = top; y < bottom; ++y)
+                for (int x = inside.left(); x <= inside.right(); ++x)
+                    if (qGray(shot.pixel(x, y)) < kDark)
+                        return true;
+            return false;
+        };
+        return hasText(kDigitsTop, kDigitsBottom) && hasText(shot.height() - kNameBand, inside.bottom());
+    };
+    if (WaitUntil(whole))
+        return {};
+    return QString("the screen shows %1x%2 at the clock's place, not a whole face")
+        .arg(shot.width())
+        .arg(shot.height());
+}
+
 } // namespace
 
 class TestE2EDesktop : public QObject {
@@ -150,7 +183,7 @@ private slots:
     void aDayUnderEachWindowManager_data()
     {
         QTest::addColumn<QString>("wm");
-        for (const char* wm : {"openbox", "fluxbox", "icewm", "xfwm4", "none"})
+        for (const char* wm : {"openbox", "fluxbox", "icewm", "xfwm4", "mutter", "kwin", "none"})
             QTest::newRow(wm) << QString(wm);
     }
     void aDayUnderEachWindowManager()
@@ -202,6 +235,9 @@ private slots:
             const QString id = clock.Window();
             QVERIFY2(Viewable(id), "the clock vanished");
             QVERIFY2(clock.WaitOuterPlace(place), qPrintable(QString::number(i)));
+            // What the screen shows, not only the X window: the face whole.
+            const QString notWhole = FaceNotWhole(clock);
+            QVERIFY2(notWhole.isEmpty(), qPrintable(QString("switch %1: %2").arg(i).arg(notWhole)));
             if (managed) {
                 QVERIFY2(WaitUntil([&] { return StackedAbove(id, otherId); }), "the clock lies beneath");
                 QVERIFY(HasState(id, "_NET_WM_STATE_ABOVE"));

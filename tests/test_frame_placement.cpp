@@ -3,6 +3,7 @@
 // checks what it asked for and where it says the window is.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -78,7 +79,9 @@ TEST(VisibleFrame, IsTheFrameThatIsThere)
 
     WindowReading midChange = client; // the client already moved, the frame window not yet
     midChange.frameWindow = WindowRect{400, 300, 50, 50};
-    EXPECT_EQ(VisibleFrame(midChange), FrameMargins{});
+    EXPECT_FALSE(Consistent(midChange));
+    EXPECT_TRUE(Consistent(client));
+    EXPECT_TRUE(Consistent(Framed(client, kOpenbox)));
 }
 
 TEST(ClientWithin, ATallTitleBarNeverCutsTheFace)
@@ -199,8 +202,9 @@ TEST(FramePlacement, AManagerThatIgnoresPlacesNeverMakesItCreep)
         };
         placement.Observe(shown(200, 95)); // framed where the client asked to be
         EXPECT_EQ(requests.size, (ClientSize{200, 74})) << "start " << start;
-        placement.Observe(shown(200, 74)); // the move is ignored
-        placement.GiveUp(shown(200, 74));
+        placement.Observe(shown(200, 74)); // the move is ignored, each time it is asked
+        for (int limit = 0; limit < 3; ++limit)
+            placement.GiveUp(shown(200, 74));
         ASSERT_EQ(placement.state(), FramePlacement::State::Settled);
         const WindowRect outer = placement.Outer(shown(200, 74));
         EXPECT_EQ(outer.left, 300) << "start " << start;
@@ -213,6 +217,42 @@ TEST(FramePlacement, AManagerThatIgnoresPlacesNeverMakesItCreep)
         }
         saved = outer;
     }
+}
+
+// fluxbox moves the client before its frame window: a reading between the
+// two is passed over, not taken for a frame gone.
+TEST(FramePlacement, AReadingInTheMiddleOfAChangeIsPassedOver)
+{
+    Requests requests;
+    FramePlacement placement(requests);
+    const WindowReading framed = Framed(Bare(101, 120, 198, 74), kOpenbox, kOpenbox);
+    const WindowRect outer{100, 96, 200, 99}; // the client and openbox's frame
+    placement.Place(outer, kClockHeight, Change::None, framed);
+    placement.Observe(framed);
+    ASSERT_EQ(placement.state(), FramePlacement::State::Settled);
+    requests.log.clear();
+    WindowReading between = Bare(100, 100, 200, 95);
+    between.frameWindow = WindowRect{99, 80, 200, 95};
+    between.extents = kOpenbox;
+    placement.Observe(between);
+    placement.GiveUp(between);
+    EXPECT_TRUE(requests.log.empty());
+    EXPECT_EQ(placement.Outer(framed), outer);
+}
+
+// A move the manager dropped is asked for again when the limit passes, a
+// few times; then the window is taken where it is.
+TEST(FramePlacement, ADroppedMoveIsAskedForAgain)
+{
+    Requests requests;
+    FramePlacement placement(requests);
+    const WindowReading elsewhere = Framed(Bare(99, 80, 198, 73), kOpenbox, kOpenbox);
+    placement.Place({100, 100, 200, 95}, kClockHeight, Change::None, elsewhere);
+    for (int limit = 0; limit < 10 && placement.state() != FramePlacement::State::Settled; ++limit)
+        placement.GiveUp(elsewhere);
+    const auto moves = std::count(requests.log.begin(), requests.log.end(), "manager move 101,124");
+    EXPECT_EQ(moves, 4);
+    EXPECT_EQ(placement.state(), FramePlacement::State::Settled);
 }
 
 // Without a window manager the window is put where its client belongs.

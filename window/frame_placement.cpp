@@ -19,17 +19,29 @@ bool Inside(const FrameMargins& inner, const FrameMargins& outer)
 
 } // namespace
 
-FrameMargins VisibleFrame(const WindowReading& reading)
+namespace {
+
+FrameMargins TreeMargins(const WindowReading& reading)
 {
-    if (!reading.frameWindow)
-        return {};
     const WindowRect& f = *reading.frameWindow;
     const WindowRect& c = reading.client;
-    const FrameMargins tree{c.left - f.left, c.top - f.top, f.right() - c.right(), f.bottom() - c.bottom()};
-    // A frame window that does not hold the client was read in the middle
-    // of a change: there is no frame to go by.
-    if (!Inside({}, tree))
+    return {c.left - f.left, c.top - f.top, f.right() - c.right(), f.bottom() - c.bottom()};
+}
+
+} // namespace
+
+// A frame window that does not hold the client was read in the middle of
+// the manager's change (the client moved, its frame not yet).
+bool Consistent(const WindowReading& reading)
+{
+    return !reading.frameWindow || Inside({}, TreeMargins(reading));
+}
+
+FrameMargins VisibleFrame(const WindowReading& reading)
+{
+    if (!reading.frameWindow || !Consistent(reading))
         return {};
+    const FrameMargins tree = TreeMargins(reading);
     if (!reading.extents) {
         // No word from the manager: a frame window may carry a shadow
         // (weston's is 32 px) that is no part of what shows. What the sides
@@ -98,6 +110,8 @@ void FramePlacement::Apply(const WindowReading& now)
 
 void FramePlacement::Observe(const WindowReading& now)
 {
+    if (!Consistent(now))
+        return; // the next reading tells
     const FrameMargins frame = VisibleFrame(now);
     switch (state_) {
     case State::AwaitingFrame:
@@ -139,13 +153,16 @@ void FramePlacement::KeepSize(const WindowReading& now)
     requests_.ResizeClient(client_);
 }
 
+// A manager busy with the frame may drop a move (fluxbox at a start,
+// mutter as it takes a frame away): it is asked again, a few times.
 void FramePlacement::GiveUp(const WindowReading& now)
 {
-    if (state_ == State::AwaitingFrame) {
+    if (!Consistent(now))
+        return; // the platform's limit runs again
+    if (state_ == State::AwaitingFrame || attempts_ < kMostAttempts)
         Apply(now);
-        return;
-    }
-    Settle(now);
+    else
+        Settle(now);
 }
 
 // A manager that ignores the place asked for (weston puts a window where
@@ -172,6 +189,8 @@ WindowRect FramePlacement::Outer(const WindowReading& now) const
 
 bool FramePlacement::FrameDone(const WindowReading& now) const
 {
+    if (!Consistent(now))
+        return false;
     const bool framed = VisibleFrame(now) != FrameMargins{};
     return framed == (awaited_ == FrameChange::Drawn);
 }

@@ -32,6 +32,10 @@ struct WindowReading {
     bool managed = false;                  // the manager has taken the window over and places it
 };
 
+// Whether the frame window, if any, holds the client: a reading taken in
+// the middle of a manager's change does not, and tells nothing.
+bool Consistent(const WindowReading& reading);
+
 // The frame that is there: none without a frame window; the manager's word
 // while it fits inside the frame window (what lies beyond it, a shadow or
 // an invisible border, is not the frame's visible part); else the frame
@@ -81,8 +85,8 @@ public:
     // The display changed (a map, a configure, a frame or state change, or
     // a poll while waiting): the reading after it.
     void Observe(const WindowReading& now);
-    // The manager took too long: what can be done is done with what it
-    // reported, and waiting ends.
+    // The manager took too long: the place is asked for again with what it
+    // reported, or, after a few times, taken as it is.
     void GiveUp(const WindowReading& now);
 
     // Where the window is, frame and all: the place asked for while it is on

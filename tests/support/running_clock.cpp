@@ -1,4 +1,5 @@
 #include "tests/support/running_clock.h"
+#include "tests/support/screen_grab.h"
 
 #include <QElapsedTimer>
 #include <QRegularExpression>
@@ -75,23 +76,66 @@ QString RunningClock::FindWindow()
     return {};
 }
 
+namespace {
+
+int Field(const QString& info, const QString& name)
+{
+    const QRegularExpression re(name + ":\\s+(-?\\d+)");
+    return re.match(info).captured(1).toInt();
+}
+
+// A window's area on the screen, its border included when asked (xwininfo
+// gives the border's corner and the size inside it).
+QRect ScreenArea(const QString& id, bool withBorder)
+{
+    const QString info = Run("xwininfo", {"-id", id});
+    const int border = withBorder ? Field(info, "Border width") : 0;
+    return QRect(Field(info, "Absolute upper-left X"), Field(info, "Absolute upper-left Y"),
+                 Field(info, "Width") + 2 * border, Field(info, "Height") + 2 * border);
+}
+
+// The window's ancestor just below the root: the window manager's frame
+// window, or the window itself.
+QString TopLevel(QString id)
+{
+    constexpr int kMostLevels = 8;
+    const QRegularExpression parent("Parent window id: (0x[0-9a-f]+)( \\(the root window\\))?");
+    for (int level = 0; level < kMostLevels; ++level) {
+        const auto m = parent.match(Run("xwininfo", {"-children", "-id", id}));
+        if (!m.hasMatch() || !m.captured(2).isEmpty())
+            return id;
+        id = m.captured(1);
+    }
+    return id;
+}
+
+} // namespace
+
+// The frame as it shows: none without a frame window, whatever the manager
+// still says (mutter leaves its extents when it takes a frame away); the
+// manager's extents where they lie within the frame window.
 Geometry RunningClock::Geo()
 {
     Geometry g;
     const QString id = Window();
     if (id.isEmpty())
         return g; // xwininfo without a window would wait for a click
-    const QString info = Run("xwininfo", {"-id", id});
-    auto field = [&](const QString& name) {
-        const QRegularExpression re(name + ":\\s+(-?\\d+)");
-        return re.match(info).captured(1).toInt();
-    };
-    g.client = QRect(field("Absolute upper-left X"), field("Absolute upper-left Y"), field("Width"), field("Height"));
+    g.client = ScreenArea(id, false);
+    const QString top = TopLevel(id);
+    if (top == id)
+        return g;
+    const QRect frameWindow = ScreenArea(top, true);
+    const QMargins tree(g.client.left() - frameWindow.left(), g.client.top() - frameWindow.top(),
+                        frameWindow.right() - g.client.right(), frameWindow.bottom() - g.client.bottom());
     const QString extents = Run("xprop", {"-id", id, "_NET_FRAME_EXTENTS"});
     const QRegularExpression re("= (\\d+), (\\d+), (\\d+), (\\d+)");
     const auto m = re.match(extents);
-    if (m.hasMatch())
-        g.frame = QMargins(m.captured(1).toInt(), m.captured(3).toInt(), m.captured(2).toInt(), m.captured(4).toInt());
+    if (!m.hasMatch())
+        return g;
+    const QMargins said(m.captured(1).toInt(), m.captured(3).toInt(), m.captured(2).toInt(), m.captured(4).toInt());
+    const bool fits = said.left() <= tree.left() && said.top() <= tree.top() && said.right() <= tree.right() &&
+                      said.bottom() <= tree.bottom();
+    g.frame = fits ? said : tree;
     return g;
 }
 
@@ -151,8 +195,7 @@ bool RunningClock::OnTop()
 
 QImage RunningClock::Shot()
 {
-    const QRect c = Geo().client;
-    return QGuiApplication::primaryScreen()->grabWindow(0, c.x(), c.y(), c.width(), c.height()).toImage();
+    return GrabScreen(Geo().client);
 }
 
 QString RunningClock::Dialog()

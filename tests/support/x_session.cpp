@@ -33,7 +33,7 @@ void XSession::KillServer()
 {
     for (pid_t* pid : {&server_, &windowManager_})
         if (*pid > 0) {
-            ::kill(*pid, SIGKILL);
+            ::kill(-*pid, SIGKILL);
             ::waitpid(*pid, nullptr, 0);
             *pid = -1;
         }
@@ -76,7 +76,9 @@ bool XSession::Start()
 }
 
 // The display goes first: every window manager ends with its display,
-// and one slow to end on a signal is then ended for good.
+// and one slow to end on a signal is then ended for good. Each runs in a
+// process group of its own, which goes with it: KWin starts itself again
+// when its display is lost, and would take over the next session's.
 void XSession::Stop()
 {
     for (pid_t* pid : {&server_, &windowManager_})
@@ -88,11 +90,11 @@ void XSession::Stop()
 
 void XSession::End(pid_t pid)
 {
-    ::kill(pid, SIGTERM);
-    if (WaitUntil([pid] { return ::waitpid(pid, nullptr, WNOHANG) == pid; }, kGrace))
-        return;
-    ::kill(pid, SIGKILL);
-    ::waitpid(pid, nullptr, 0);
+    ::kill(-pid, SIGTERM);
+    const bool ended = WaitUntil([pid] { return ::waitpid(pid, nullptr, WNOHANG) == pid; }, kGrace);
+    ::kill(-pid, SIGKILL); // what it started and left behind
+    if (!ended)
+        ::waitpid(pid, nullptr, 0);
 }
 
 // Each window manager as a session starts it; xfwm4 keeps its settings
@@ -103,6 +105,13 @@ std::vector<std::string> XSession::CommandFor(const std::string& wm)
         return {"openbox", "--sm-disable"};
     if (wm == "xfwm4")
         return {"dbus-run-session", "--", "xfwm4", "--compositor=off", "--sm-client-disable"};
+    // mutter composites in software here; without whole-screen redraws what
+    // it draws on Xvfb goes stale and a screenshot cannot be trusted.
+    if (wm == "mutter")
+        return {"env", "LIBGL_ALWAYS_SOFTWARE=1", "CLUTTER_PAINT=disable-clipped-redraws", "dbus-run-session", "--",
+                "mutter", "--x11", "--replace", "--sm-disable"};
+    if (wm == "kwin")
+        return {"env", "KWIN_COMPOSE=N", "QT_QPA_PLATFORM=xcb", "dbus-run-session", "--", "kwin_x11", "--replace"};
     return {wm};
 }
 
@@ -171,7 +180,9 @@ pid_t XSession::Spawn(const std::vector<std::string>& args) const
     const pid_t pid = ::fork();
     if (pid == 0) {
         ::prctl(PR_SET_PDEATHSIG, SIGTERM); // no display outlives a crashed test
+        ::setpgid(0, 0);
         ::setenv("HOME", home_.c_str(), 1);
+        ::setenv("XDG_RUNTIME_DIR", home_.c_str(), 1); // private, as a session's is
         std::vector<char*> argv;
         for (const auto& a : args)
             argv.push_back(const_cast<char*>(a.c_str()));

@@ -31,7 +31,7 @@ WindowPlacement::WindowPlacement(QWidget* window, const x11::WindowManager& mana
     connect(&recheck_, &QTimer::timeout, this, &WindowPlacement::Observe);
     connect(&limit_, &QTimer::timeout, this, [this] {
         placement_.GiveUp(Reading());
-        FollowState();
+        FollowState(); // restarts the limit while a place is still pending
     });
 }
 
