@@ -431,6 +431,40 @@ private slots:
         QVERIFY2(misread.isEmpty(), qPrintable("recolored: " + misread));
     }
 
+    // Start, close, start again under each manager with each frame saved:
+    // the window opens at the same visible top-left every time and the file
+    // keeps it; no frame a manager draws makes it creep.
+    void startsWhereItWasClosed_data()
+    {
+        QTest::addColumn<QString>("wm");
+        QTest::addColumn<bool>("titled");
+        for (const char* wm : {"openbox", "fluxbox", "icewm", "xfwm4", "mutter", "kwin"})
+            for (const bool titled : {false, true})
+                QTest::newRow(qPrintable(QString("%1, %2").arg(wm, titled ? "title bar" : "no title bar")))
+                    << QString(wm) << titled;
+    }
+    void startsWhereItWasClosed()
+    {
+        QFETCH(QString, wm);
+        QFETCH(bool, titled);
+        XSession session(wm.toStdString());
+        QVERIFY2(session.ok(), "the window manager did not start");
+        QTemporaryDir folder;
+        const QByteArray ini = "[Settings]\r\nTop=210\r\nLeft=330\r\nOnTop=0\r\nTitleBar=" +
+                               QByteArray(titled ? "1" : "0") + "\r\n" + kZones;
+        for (int start = 0; start < 3; ++start) {
+            const QString which = QString("start %1").arg(start);
+            RunningClock clock(start == 0 ? ini : QByteArray(), folder.path());
+            QVERIFY2(Viewable(clock.Window()), qPrintable(which));
+            QVERIFY2(titled ? WaitTitled(clock) : clock.WaitOuterSize(kFrameless), qPrintable(which));
+            QVERIFY2(clock.WaitOuterPlace(QPoint(330, 210)), qPrintable(which));
+            QVERIFY(ChooseFromMenu(clock, "x"));
+            QVERIFY(clock.WaitExit());
+            const QByteArray saved = clock.Ini();
+            QVERIFY2(saved.startsWith("[Settings]\r\nTop=210\r\nLeft=330\r\n"), saved.constData());
+        }
+    }
+
     // Many fresh starts, each one shown where it was saved.
     void everyStartShows()
     {

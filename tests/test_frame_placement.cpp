@@ -82,6 +82,8 @@ TEST(VisibleFrame, IsTheFrameThatIsThere)
     EXPECT_FALSE(Consistent(midChange));
     EXPECT_TRUE(Consistent(client));
     EXPECT_TRUE(Consistent(Framed(client, kOpenbox)));
+    // mutter has moved the frame window down, the client not yet
+    EXPECT_FALSE(Consistent(Framed(client, {1, 1, 1, 38}, kTall)));
 }
 
 TEST(ClientWithin, ATallTitleBarNeverCutsTheFace)
@@ -123,10 +125,12 @@ TEST(FramePlacement, StaleExtentsAfterTheFrameWentAreIgnored)
     FramePlacement placement(requests);
     const WindowReading titled = Framed(Bare(300, 237, 200, 70), kTall, kTall);
     placement.Place(kFrameless, kClockHeight, Change::Removed, titled);
-    const WindowReading unframed = Framed(Bare(300, 237, 200, 70), {}, kTall);
+    WindowReading unframed = Bare(300, 237, 200, 70); // back on the root
+    unframed.extents = kTall;
     placement.Observe(unframed);
     EXPECT_EQ(requests.log, (std::vector<std::string>{"size 200x70", "manager move 300,200"}));
-    const WindowReading moved = Framed(Bare(300, 200, 200, 70), {}, kTall);
+    WindowReading moved = Bare(300, 200, 200, 70);
+    moved.extents = kTall;
     placement.Observe(moved);
     EXPECT_EQ(placement.state(), FramePlacement::State::Settled);
     EXPECT_EQ(placement.Outer(moved), kFrameless);
@@ -238,6 +242,22 @@ TEST(FramePlacement, AReadingInTheMiddleOfAChangeIsPassedOver)
     placement.GiveUp(between);
     EXPECT_TRUE(requests.log.empty());
     EXPECT_EQ(placement.Outer(framed), outer);
+}
+
+// fluxbox frames a window it is told to leave bare, for a moment: the
+// client keeps its size for the frame that stays, not for the one that went.
+TEST(FramePlacement, AFrameDrawnForAMomentLeavesNoMark)
+{
+    Requests requests;
+    FramePlacement placement(requests);
+    const WindowRect bare{330, 210, 200, 70};
+    placement.Place(bare, kClockHeight, Change::None, Bare(330, 210, 200, 70, false));
+    placement.Observe(Framed(Bare(330, 210, 200, 70, false), {0, 18, 0, 2})); // decorated at first
+    placement.Observe(Framed(Bare(330, 210, 200, 70), {}, FrameMargins{}));   // then bare
+    EXPECT_EQ(requests.size, (ClientSize{200, 70}));
+    placement.Observe(Framed(Bare(330, 210, 200, 70), {}, FrameMargins{}));
+    EXPECT_EQ(placement.state(), FramePlacement::State::Settled);
+    EXPECT_EQ(placement.Outer(Framed(Bare(330, 210, 200, 70), {}, FrameMargins{})), bare);
 }
 
 // A move the manager dropped is asked for again when the limit passes, a

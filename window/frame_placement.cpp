@@ -28,18 +28,26 @@ FrameMargins TreeMargins(const WindowReading& reading)
     return {c.left - f.left, c.top - f.top, f.right() - c.right(), f.bottom() - c.bottom()};
 }
 
-} // namespace
-
-// A frame window that does not hold the client was read in the middle of
-// the manager's change (the client moved, its frame not yet).
-bool Consistent(const WindowReading& reading)
+bool Holds(const WindowReading& reading)
 {
     return !reading.frameWindow || Inside({}, TreeMargins(reading));
 }
 
+} // namespace
+
+// A frame window that does not hold the client, or holds it where the
+// manager's own word does not fit, was read in the middle of the manager's
+// change: the client moved, its frame not yet, or the other way round.
+bool Consistent(const WindowReading& reading)
+{
+    if (!reading.frameWindow)
+        return true;
+    return Holds(reading) && (!reading.extents || Inside(*reading.extents, TreeMargins(reading)));
+}
+
 FrameMargins VisibleFrame(const WindowReading& reading)
 {
-    if (!reading.frameWindow || !Consistent(reading))
+    if (!reading.frameWindow || !Holds(reading))
         return {};
     const FrameMargins tree = TreeMargins(reading);
     if (!reading.extents) {
@@ -62,6 +70,7 @@ FramePlacement::FramePlacement(PlacementRequests& requests, int slack) : request
 void FramePlacement::Place(const WindowRect& outer, int leastHeight, FrameChange change, const WindowReading& now)
 {
     asked_ = outer;
+    applied_ = false;
     leastHeight_ = leastHeight;
     clientGiven_ = false;
     attempts_ = 0;
@@ -95,8 +104,7 @@ void FramePlacement::Apply(const WindowReading& now)
     frameUsed_ = VisibleFrame(now);
     if (!clientGiven_)
         client_ = ClientWithin(asked_.width, asked_.height, frameUsed_, leastHeight_);
-    asked_.width = client_.width + frameUsed_.Horizontal();
-    asked_.height = client_.height + frameUsed_.Vertical(); // a tall title bar grows the window
+    applied_ = true;
     ++attempts_;
     state_ = State::Placing;
     requests_.ResizeClient(client_);
@@ -157,8 +165,8 @@ void FramePlacement::KeepSize(const WindowReading& now)
 // mutter as it takes a frame away): it is asked again, a few times.
 void FramePlacement::GiveUp(const WindowReading& now)
 {
-    if (!Consistent(now))
-        return; // the platform's limit runs again
+    if (!Holds(now))
+        return; // the platform's limit runs again; a word that never fits is not waited out
     if (state_ == State::AwaitingFrame || attempts_ < kMostAttempts)
         Apply(now);
     else
@@ -179,8 +187,12 @@ void FramePlacement::Settle(const WindowReading& now)
 
 WindowRect FramePlacement::Outer(const WindowReading& now) const
 {
+    // On its way, the window is where it was asked to be, as large as the
+    // frame there is makes it (a tall title bar grows it).
     if (state_ != State::Settled)
-        return asked_;
+        return applied_ ? WindowRect{asked_.left, asked_.top, client_.width + frameUsed_.Horizontal(),
+                                     client_.height + frameUsed_.Vertical()}
+                        : asked_;
     const FrameMargins frame = VisibleFrame(now);
     return {settledCorner_.left + now.client.left - settledClient_.left,
             settledCorner_.top + now.client.top - settledClient_.top, now.client.width + frame.Horizontal(),

@@ -32,8 +32,9 @@ struct WindowReading {
     bool managed = false;                  // the manager has taken the window over and places it
 };
 
-// Whether the frame window, if any, holds the client: a reading taken in
-// the middle of a manager's change does not, and tells nothing.
+// Whether the frame window, if any, holds the client where the manager's
+// word fits: a reading taken in the middle of a manager's change does not,
+// and is passed over while the manager may still be moving.
 bool Consistent(const WindowReading& reading);
 
 // The frame that is there: none without a frame window; the manager's word
@@ -105,7 +106,8 @@ private:
     PlacementRequests& requests_;
     int slack_;
     State state_ = State::Settled;
-    WindowRect asked_{};        // the outer rectangle asked for last
+    WindowRect asked_{};        // the outer rectangle asked for last, as asked
+    bool applied_ = false;      // the client's size was worked out for it
     int leastHeight_ = 0;
     bool clientGiven_ = false;  // the client's size was asked for, not the outer one
     ClientSize client_{};       // the client size asked for last
