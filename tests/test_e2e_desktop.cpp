@@ -465,6 +465,45 @@ private slots:
         }
     }
 
+    // weston's window manager publishes no frame, keeps nothing on top and
+    // places windows itself, in frames with a 32-px shadow: the client is
+    // still the clock's size, with the title bar and without, and three
+    // starts in a row open where the first did and keep the file's place.
+    void westonKeepsThePlace_data()
+    {
+        QTest::addColumn<bool>("titled");
+        QTest::newRow("no title bar") << false;
+        QTest::newRow("title bar") << true;
+    }
+    void westonKeepsThePlace()
+    {
+        QFETCH(bool, titled);
+        XSession session("weston");
+        QVERIFY2(session.ok(), "weston did not start");
+        QTemporaryDir folder;
+        const QByteArray ini = "[Settings]\r\nTop=210\r\nLeft=330\r\nOnTop=1\r\nTitleBar=" +
+                               QByteArray(titled ? "1" : "0") + "\r\n" + kZones;
+        std::optional<QPoint> first;
+        for (int start = 0; start < 3; ++start) {
+            const QString which = QString("start %1").arg(start);
+            RunningClock clock(start == 0 ? ini : QByteArray(), folder.path());
+            QVERIFY2(Viewable(clock.Window()), qPrintable(which));
+            QRect client;
+            const bool clockSized = WaitUntil([&] {
+                client = clock.Geo().client;
+                return client.width() == kFrameless.width() &&
+                       (titled ? client.height() >= kFrameless.height() : client.height() == kFrameless.height());
+            });
+            QVERIFY2(clockSized, qPrintable(which + QString(": client %1x%2").arg(client.width()).arg(client.height())));
+            if (!first)
+                first = client.topLeft();
+            QCOMPARE(client.topLeft(), *first);
+            clock.Signal(SIGTERM);
+            QVERIFY(clock.WaitExit());
+            QVERIFY2(clock.Ini().startsWith("[Settings]\r\nTop=210\r\nLeft=330\r\n"), clock.Ini().constData());
+        }
+    }
+
     // Many fresh starts, each one shown where it was saved.
     void everyStartShows()
     {

@@ -27,6 +27,8 @@ XSession::~XSession()
     Stop();
     if (previousDisplay_)
         ::setenv("DISPLAY", previousDisplay_->c_str(), 1);
+    if (windowManagerName_ == "weston")
+        ::unsetenv("WAYLAND_DISPLAY");
 }
 
 void XSession::KillServer()
@@ -63,6 +65,8 @@ bool XSession::Start()
         SetResources("Xft.dpi:\t" + std::to_string(dpi_) + "\n");
     if (windowManagerName_ == "none")
         return true;
+    if (windowManagerName_ == "weston")
+        return StartWeston();
     windowManager_ = Spawn(CommandFor(windowManagerName_));
     // A window manager announces itself on the root window once it has
     // taken over the screen; windows mapped after that get their frames.
@@ -73,6 +77,34 @@ bool XSession::Start()
     if (!managing)
         std::fprintf(stderr, "%s did not take over %s\n", windowManagerName_.c_str(), display.c_str());
     return managing;
+}
+
+// weston runs in a window of the Xvfb display and starts XWayland, an X
+// server of its own, whose number it writes to its log; its window
+// manager there has no EWMH frame extents, stacking or close request.
+bool XSession::StartWeston()
+{
+    const std::string log = home_ + "/weston.log";
+    const std::string socket = "wayland-zorvane-" + std::to_string(::getpid());
+    windowManager_ = Spawn({"weston", "--backend=x11-backend.so", "--width=1200", "--height=950", "--use-pixman",
+                            "--xwayland", "--socket=" + socket, "--no-config", "--idle-time=0", "--log=" + log});
+    std::string display;
+    const bool listening = WaitWhileServerRuns([&] {
+        QFile file(QString::fromStdString(log));
+        if (!WindowManagerRunning() || !file.open(QIODevice::ReadOnly))
+            return false;
+        const QRegularExpression re("xserver listening on display (:\\d+)");
+        const auto m = re.match(QString::fromUtf8(file.readAll()));
+        display = m.captured(1).toStdString();
+        return m.hasMatch();
+    });
+    if (!listening) {
+        std::fprintf(stderr, "weston did not start XWayland\n");
+        return false;
+    }
+    ::setenv("DISPLAY", display.c_str(), 1);
+    ::setenv("WAYLAND_DISPLAY", socket.c_str(), 1);
+    return WaitWhileServerRuns([] { return !RootProperty("_NET_SUPPORTING_WM_CHECK").empty(); });
 }
 
 // The display goes first: every window manager ends with its display,

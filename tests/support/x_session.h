@@ -1,8 +1,9 @@
 #pragma once
 // A private X display with a window manager for end-to-end tests: Xvfb on
 // a free display number, and a window manager on it (openbox unless told
-// otherwise; "none" for a bare display). Ended when the object goes, and
-// DISPLAY is then what it was.
+// otherwise; "none" for a bare display; "weston" for weston's compositor
+// nested in it, whose XWayland display DISPLAY then names). Ended when the
+// object goes, and DISPLAY is then what it was.
 #include <QtTest>
 #include <functional>
 #include <optional>
@@ -40,6 +41,7 @@ private:
     bool WaitWhileServerRuns(const std::function<bool()>& done);
     bool WindowManagerRunning();
     static std::string RootProperty(const char* name);
+    bool StartWeston();
     pid_t Spawn(const std::vector<std::string>& args) const;
 
     QTemporaryDir homeDir_;
