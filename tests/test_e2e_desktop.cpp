@@ -549,6 +549,7 @@ private slots:
             QVERIFY(clock.Running());
             QVERIFY(Run("xdotool", {"search", "--pid", QString::number(clock.Pid())}).isEmpty());
         }
+        QVERIFY(clock.WaitCatches(SIGTERM)); // the lock comes before the handler
         clock.Signal(SIGTERM);
         QVERIFY(clock.WaitExit());
     }

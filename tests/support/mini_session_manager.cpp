@@ -116,8 +116,11 @@ int main()
     for (int i = 0; i < count; ++i) {
         IceSetHostBasedAuthProc(listeners[i], LocalOnly);
         char* one = IceGetListenConnectionString(listeners[i]);
-        if (LocalOnly(one))
-            address += (address.empty() ? "" : ",") + std::string(one);
+        if (LocalOnly(one)) {
+            if (!address.empty())
+                address += ',';
+            address += one;
+        }
         std::free(one);
     }
     Say(address.c_str());

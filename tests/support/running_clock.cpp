@@ -261,6 +261,19 @@ bool RunningClock::WaitSettingsLocked()
     return WaitUntil([&] { return HoldsSettingsLock(); }, kStartDeadline);
 }
 
+bool RunningClock::WaitCatches(int signal)
+{
+    const QString status = QString("/proc/%1/status").arg(process_.processId());
+    return WaitUntil([&] {
+        QFile file(status);
+        if (!file.open(QIODevice::ReadOnly))
+            return false;
+        const QRegularExpression re("SigCgt:\\s*([0-9a-f]+)");
+        const auto m = re.match(QString::fromLatin1(file.readAll()));
+        return m.hasMatch() && (m.captured(1).toULongLong(nullptr, 16) >> (signal - 1) & 1) != 0;
+    }, kStartDeadline);
+}
+
 // Read from the kernel's table of locks, so that the test takes no lock of
 // its own that the program could then find in use.
 bool RunningClock::HoldsSettingsLock() const

@@ -83,6 +83,9 @@ public:
     // The program holds the lock on its settings file, which it takes once
     // its toolkit is up on its platform, just before its window shows.
     bool WaitSettingsLocked();
+    // Waits until the program has its handler for a signal (the kernel's
+    // SigCgt mask): a signal sent before then ends it unsaved.
+    bool WaitCatches(int signal);
     // The toolkit's platform the program runs on ("xcb", "offscreen"), as
     // the plugin it loaded says; empty before it has loaded one.
     QString Platform() const;
