@@ -27,6 +27,7 @@ TEST_PACKAGES+=(dbus-daemon at-spi2-core python3-pyatspi) # the accessibility bu
 # work in, a DejaVu-only font set and OCR to read the face back.
 TEST_PACKAGES+=(fluxbox icewm xfwm4 dbus-bin xterm fonts-dejavu-core tesseract-ocr tesseract-ocr-eng)
 TEST_PACKAGES+=(mutter kwin-x11 kwin-style-breeze) # GNOME's and KDE's window managers (KWin draws no title bar without Breeze)
+TEST_PACKAGES+=(kwin-wayland) # GNOME's and KDE's Wayland sessions, mutter's and KWin's own
 TEST_PACKAGES+=(weston xwayland) # a compositor whose window manager has no EWMH frame, stacking or close
 
 build() {

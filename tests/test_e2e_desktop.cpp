@@ -41,6 +41,25 @@ bool WaitTitled(RunningClock& clock)
     return titled;
 }
 
+// Pressed on the title bar, moved and released: the place the window
+// manager then lets the window settle at, or nothing when it did not
+// follow or kept moving.
+std::optional<QPoint> DragByTitleBar(RunningClock& clock)
+{
+    constexpr int kSteps = 6;
+    const Geometry g = clock.Geo();
+    const QPoint grip(g.outer().left() + 70, g.outer().top() + g.frame.top() / 2);
+    MouseTo(grip);
+    Xdo({"mousedown", "1"});
+    for (int step = 1; step <= kSteps; ++step)
+        MouseTo(grip + QPoint(50 * step, 100 * step / 3));
+    const bool followed = WaitUntil([&] { return clock.Geo().outer().left() > 250; });
+    Xdo({"mouseup", "1"});
+    if (!followed)
+        return std::nullopt;
+    return clock.WaitOuterStill();
+}
+
 // Another program's window over the whole place where the clock lies. A
 // window manager that has only just announced itself may still miss a
 // window mapped then (openbox leaves it unframed and unmapped), so a
@@ -179,16 +198,22 @@ private slots:
     // The same day under each window manager: a drag by the title bar, then
     // the title bar switched by menu and by double-click in turn, another
     // program activated after each switch; the clock always shows, on top,
-    // where it was dragged, and the file keeps that place.
+    // where it was dragged, and the file keeps that place. KDE's managers
+    // draw their first title bar late, so their day also starts without one.
     void aDayUnderEachWindowManager_data()
     {
         QTest::addColumn<QString>("wm");
-        for (const char* wm : {"openbox", "fluxbox", "icewm", "xfwm4", "mutter", "kwin", "none"})
-            QTest::newRow(wm) << QString(wm);
+        QTest::addColumn<bool>("startTitled");
+        for (const char* wm :
+             {"openbox", "fluxbox", "icewm", "xfwm4", "mutter", "kwin", "mutter-wayland", "kwin-wayland", "none"})
+            QTest::newRow(wm) << QString(wm) << true;
+        for (const char* wm : {"kwin", "kwin-wayland"})
+            QTest::newRow(qPrintable(QString("%1, no title bar at start").arg(wm))) << QString(wm) << false;
     }
     void aDayUnderEachWindowManager()
     {
         QFETCH(QString, wm);
+        QFETCH(bool, startTitled);
         XSession session(wm.toStdString());
         QVERIFY2(session.ok(), "the window manager did not start");
         const bool managed = wm != "none";
@@ -196,48 +221,40 @@ private slots:
         const QString otherId = StartOtherProgram(other);
         QVERIFY(!otherId.isEmpty());
 
-        RunningClock clock("[Settings]\r\nTop=100\r\nLeft=100\r\nOnTop=1\r\nTitleBar=1\r\n" + kZones);
+        RunningClock clock("[Settings]\r\nTop=100\r\nLeft=100\r\nOnTop=1\r\nTitleBar=" +
+                           QByteArray(startTitled ? "1" : "0") + "\r\n" + kZones);
         QVERIFY(Viewable(clock.Window()));
-        // Nothing draws a title bar without a window manager: the window is
-        // the clock alone.
-        QVERIFY(managed ? WaitTitled(clock) : clock.WaitOuterSize(kFrameless));
-        QVERIFY(clock.WaitOuterPlace(QPoint(100, 100)));
-
-        // Dragged by its title bar (press, move, release): its place is then
-        // wherever the window manager let it go.
         QPoint place(100, 100);
-        if (managed) {
-            const Geometry g = clock.Geo();
-            const QPoint grip(g.outer().left() + 70, g.outer().top() + g.frame.top() / 2);
-            MouseTo(grip);
-            Xdo({"mousedown", "1"});
-            for (int step = 1; step <= 6; ++step)
-                MouseTo(grip + QPoint(50 * step, 100 * step / 3));
-            QVERIFY(WaitUntil([&] { return clock.Geo().outer().left() > 250; }));
-            Xdo({"mouseup", "1"});
-            const std::optional<QPoint> settled = clock.WaitOuterStill();
-            QVERIFY2(settled, "the window kept moving after the release");
-            place = *settled;
-        }
-
-        bool titleBar = true;
-        for (int i = 0; i < 4; ++i) {
-            if (i % 2 == 0) {
-                QVERIFY(ChooseFromMenu(clock, "t"));
-            } else {
-                MouseTo(clock.Geo().client.topLeft() + QPoint(60, 30));
-                Xdo({"click", "--repeat", "2", "--delay", "60", "1"});
+        bool dragged = !managed;
+        bool titleBar = startTitled;
+        constexpr int kSwitches = 4;
+        for (int i = 0; i <= kSwitches; ++i) {
+            const QString which = i == 0 ? QString("at start") : QString("switch %1").arg(i);
+            if (i > 0) {
+                if (i % 2 == 1) {
+                    QVERIFY(ChooseFromMenu(clock, "t"));
+                } else {
+                    MouseTo(clock.Geo().client.topLeft() + QPoint(60, 30));
+                    Xdo({"click", "--repeat", "2", "--delay", "60", "1"});
+                }
+                titleBar = !titleBar;
             }
-            titleBar = !titleBar;
-            QVERIFY2(titleBar && managed ? WaitTitled(clock) : clock.WaitOuterSize(kFrameless),
-                     qPrintable(QString::number(i)));
+            // Nothing draws a title bar without a window manager: the
+            // window is the clock alone.
+            QVERIFY2(titleBar && managed ? WaitTitled(clock) : clock.WaitOuterSize(kFrameless), qPrintable(which));
+            if (titleBar && !dragged) {
+                const std::optional<QPoint> settled = DragByTitleBar(clock);
+                QVERIFY2(settled, "the window did not follow the drag, or kept moving after the release");
+                place = *settled;
+                dragged = true;
+            }
             QVERIFY(Activate(otherId, managed));
             const QString id = clock.Window();
             QVERIFY2(Viewable(id), "the clock vanished");
-            QVERIFY2(clock.WaitOuterPlace(place), qPrintable(QString::number(i)));
+            QVERIFY2(clock.WaitOuterPlace(place), qPrintable(which));
             // What the screen shows, not only the X window: the face whole.
             const QString notWhole = FaceNotWhole(clock);
-            QVERIFY2(notWhole.isEmpty(), qPrintable(QString("switch %1: %2").arg(i).arg(notWhole)));
+            QVERIFY2(notWhole.isEmpty(), qPrintable(QString("%1: %2").arg(which, notWhole)));
             if (managed) {
                 QVERIFY2(WaitUntil([&] { return StackedAbove(id, otherId); }), "the clock lies beneath");
                 QVERIFY(HasState(id, "_NET_WM_STATE_ABOVE"));
@@ -248,7 +265,8 @@ private slots:
         QVERIFY(clock.WaitExit());
         const QByteArray ini = clock.Ini();
         QVERIFY2(ini.startsWith("[Settings]\r\nTop=" + QByteArray::number(place.y()) + "\r\nLeft=" +
-                                QByteArray::number(place.x()) + "\r\nOnTop=1\r\nTitleBar=1\r\n"),
+                                QByteArray::number(place.x()) + "\r\nOnTop=1\r\nTitleBar=" +
+                                QByteArray(titleBar ? "1" : "0") + "\r\n"),
                  ini.constData());
     }
 
@@ -438,7 +456,7 @@ private slots:
     {
         QTest::addColumn<QString>("wm");
         QTest::addColumn<bool>("titled");
-        for (const char* wm : {"openbox", "fluxbox", "icewm", "xfwm4", "mutter", "kwin"})
+        for (const char* wm : {"openbox", "fluxbox", "icewm", "xfwm4", "mutter", "kwin", "mutter-wayland", "kwin-wayland"})
             for (const bool titled : {false, true})
                 QTest::newRow(qPrintable(QString("%1, %2").arg(wm, titled ? "title bar" : "no title bar")))
                     << QString(wm) << titled;

@@ -13,19 +13,37 @@ namespace {
 // than the clock's own wait before it saves a move.
 constexpr int kStillMs = 400;
 
-} // namespace
-
-QString Run(const QString& program, const QStringList& args)
+QString RunIn(const QProcessEnvironment& env, const QString& program, const QStringList& args)
 {
     QProcess p;
+    p.setProcessEnvironment(env);
     p.start(program, args);
     p.waitForFinished(Ms(kDeadline));
     return QString::fromUtf8(p.readAllStandardOutput());
 }
 
+} // namespace
+
+QString Run(const QString& program, const QStringList& args)
+{
+    return RunIn(QProcessEnvironment::systemEnvironment(), program, args);
+}
+
+// Pointer and keys go where a user's do: under a nested compositor into
+// its screen, through the compositor to its XWayland, never past it by
+// XTEST there (which moves no window and activates none).
 void Xdo(const QStringList& args)
 {
-    Run("xdotool", args);
+    static const QStringList input = {"mousemove", "mousedown", "mouseup", "click", "key", "keydown", "keyup", "type"};
+    const QString screen = qEnvironmentVariable("ZORVANE_TEST_SCREEN");
+    if (screen.isEmpty() || !input.contains(args.value(0))) {
+        Run("xdotool", args);
+        return;
+    }
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("DISPLAY", screen);
+    env.remove("XAUTHORITY");
+    RunIn(env, "xdotool", args);
 }
 
 RunningClock::RunningClock(const QByteArray& ini, const QString& folder, const QStringList& runAs,

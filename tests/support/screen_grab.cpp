@@ -11,7 +11,11 @@ QImage GrabScreen(const QRect& area)
 {
     if (area.isEmpty())
         return {};
-    std::unique_ptr<xcb_connection_t, decltype(&xcb_disconnect)> c(xcb_connect(nullptr, nullptr), &xcb_disconnect);
+    // A rootless XWayland's root holds no picture: a nested compositor's
+    // screen is the display it draws in.
+    const char* screenDisplay = std::getenv("ZORVANE_TEST_SCREEN");
+    std::unique_ptr<xcb_connection_t, decltype(&xcb_disconnect)> c(xcb_connect(screenDisplay, nullptr),
+                                                                    &xcb_disconnect);
     if (xcb_connection_has_error(c.get()))
         return {};
     const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c.get())).data;

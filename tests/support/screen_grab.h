@@ -1,5 +1,6 @@
 #pragma once
-// A part of the screen as the X display in DISPLAY shows it now. The test's
+// A part of the screen as the X display in DISPLAY shows it now, or the
+// display in ZORVANE_TEST_SCREEN, where a nested compositor draws. The test's
 // own Qt application stays on the display it started with, while each
 // session of a test may run a display of its own.
 #include <QImage>

@@ -1,9 +1,11 @@
 #include "tests/support/x_session.h"
 
+#include <QDir>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -12,10 +14,79 @@
 
 namespace zorvane::testing {
 
+namespace {
+
+std::optional<std::string> Environment(const char* name)
+{
+    const char* value = std::getenv(name);
+    return value ? std::optional<std::string>(value) : std::nullopt;
+}
+
+void SetEnvironment(const char* name, const std::optional<std::string>& value)
+{
+    if (value)
+        ::setenv(name, value->c_str(), 1);
+    else
+        ::unsetenv(name);
+}
+
+// The X server a compositor started for its X clients: its display and
+// the authority file it reads, or nothing while there is none.
+struct XwaylandServer {
+    std::string display;
+    std::optional<std::string> authority;
+};
+
+std::vector<std::string> CommandLineOf(const QString& pidDir)
+{
+    std::ifstream in((pidDir + "/cmdline").toStdString(), std::ios::binary);
+    std::vector<std::string> args;
+    for (std::string arg; std::getline(in, arg, '\0');)
+        args.push_back(arg);
+    return args;
+}
+
+// Field 5 of /proc/PID/stat, after the parenthesised name, which may hold
+// blanks of its own.
+pid_t ProcessGroupOf(const QString& pidDir)
+{
+    std::ifstream in((pidDir + "/stat").toStdString());
+    std::string stat((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const auto end = stat.rfind(')');
+    if (end == std::string::npos)
+        return -1;
+    char state = 0;
+    int parent = 0, group = -1;
+    return std::sscanf(stat.c_str() + end + 1, " %c %d %d", &state, &parent, &group) == 3 ? group : -1;
+}
+
+std::optional<XwaylandServer> XwaylandIn(pid_t group)
+{
+    for (const QString& pid : QDir("/proc").entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        const QString dir = "/proc/" + pid;
+        const std::vector<std::string> args = CommandLineOf(dir);
+        if (args.empty() || QFileInfo(QString::fromStdString(args[0])).fileName() != "Xwayland" ||
+            ProcessGroupOf(dir) != group)
+            continue;
+        XwaylandServer server;
+        for (std::size_t i = 1; i < args.size(); ++i) {
+            if (args[i].starts_with(':'))
+                server.display = args[i];
+            else if (args[i] == "-auth" && i + 1 < args.size())
+                server.authority = args[i + 1];
+        }
+        if (!server.display.empty())
+            return server;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
 XSession::XSession(const std::string& windowManager, int dpi) : windowManagerName_(windowManager), dpi_(dpi)
 {
-    if (const char* before = std::getenv("DISPLAY"))
-        previousDisplay_ = before;
+    previousDisplay_ = Environment("DISPLAY");
+    previousAuthority_ = Environment("XAUTHORITY");
     for (int attempt = 0; attempt < kAttempts && !managing_; ++attempt) {
         Stop();
         managing_ = Start();
@@ -25,10 +96,10 @@ XSession::XSession(const std::string& windowManager, int dpi) : windowManagerNam
 XSession::~XSession()
 {
     Stop();
-    if (previousDisplay_)
-        ::setenv("DISPLAY", previousDisplay_->c_str(), 1);
-    if (windowManagerName_ == "weston")
-        ::unsetenv("WAYLAND_DISPLAY");
+    SetEnvironment("DISPLAY", previousDisplay_);
+    SetEnvironment("XAUTHORITY", previousAuthority_);
+    ::unsetenv("WAYLAND_DISPLAY");
+    ::unsetenv("ZORVANE_TEST_SCREEN");
 }
 
 void XSession::KillServer()
@@ -67,6 +138,8 @@ bool XSession::Start()
         return true;
     if (windowManagerName_ == "weston")
         return StartWeston();
+    if (windowManagerName_.ends_with("-wayland"))
+        return StartWaylandSession();
     windowManager_ = Spawn(CommandFor(windowManagerName_));
     // A window manager announces itself on the root window once it has
     // taken over the screen; windows mapped after that get their frames.
@@ -102,9 +175,59 @@ bool XSession::StartWeston()
         std::fprintf(stderr, "weston did not start XWayland\n");
         return false;
     }
-    ::setenv("DISPLAY", display.c_str(), 1);
-    ::setenv("WAYLAND_DISPLAY", socket.c_str(), 1);
+    UseCompositor(display, socket);
     return WaitWhileServerRuns([] { return !RootProperty("_NET_SUPPORTING_WM_CHECK").empty(); });
+}
+
+// GNOME's or KDE's Wayland session, nested in the Xvfb display: the
+// compositor starts its XWayland at once and manages its windows itself.
+bool XSession::StartWaylandSession()
+{
+    const std::string socket = "wayland-zorvane-" + std::to_string(::getpid());
+    windowManager_ = Spawn(WaylandSessionCommand(socket));
+    std::optional<XwaylandServer> server;
+    const bool started = WaitWhileServerRuns([&] {
+        return WindowManagerRunning() && (server = XwaylandIn(windowManager_)).has_value();
+    });
+    if (!started) {
+        std::fprintf(stderr, "%s did not start XWayland\n", windowManagerName_.c_str());
+        return false;
+    }
+    // The compositor gives its seat's pointer to XWayland only once the
+    // pointer has moved over its output; until then input there is lost.
+    for (const char* x : {"20", "640"})
+        ::waitpid(Spawn({"xdotool", "mousemove", x, "512"}), nullptr, 0);
+    SetEnvironment("XAUTHORITY", server->authority);
+    UseCompositor(server->display, socket);
+    return WaitWhileServerRuns([this] {
+        return WindowManagerRunning() &&
+               RootProperty("_NET_SUPPORTING_WM_CHECK").find("window id") != std::string::npos;
+    });
+}
+
+// Each compositor as its session starts it, drawing in software into one
+// output the size of the Xvfb screen. The kwin_wayland installed carries a
+// file capability the machine may refuse to grant, and is run from a copy.
+std::vector<std::string> XSession::WaylandSessionCommand(const std::string& socket) const
+{
+    if (windowManagerName_ == "mutter-wayland")
+        return {"env", "MUTTER_DEBUG_DUMMY_MODE_SPECS=1280x1024", "LIBGL_ALWAYS_SOFTWARE=1",
+                "CLUTTER_PAINT=disable-clipped-redraws", "dbus-run-session", "--", "mutter", "--wayland", "--nested",
+                "--sm-disable", "--wayland-display=" + socket};
+    const std::string kwin = home_ + "/kwin_wayland";
+    QFile::copy("/usr/bin/kwin_wayland", QString::fromStdString(kwin));
+    return {"env", "LIBGL_ALWAYS_SOFTWARE=1", "dbus-run-session", "--", kwin, "--x11-display",
+            Environment("DISPLAY").value_or(""), "--xwayland", "--width", "1280", "--height", "1024", "--socket",
+            socket, "--no-lockscreen"};
+}
+
+// From now on X clients go to the compositor's XWayland, while the Xvfb
+// display shows the screen.
+void XSession::UseCompositor(const std::string& xDisplay, const std::string& socket)
+{
+    SetEnvironment("ZORVANE_TEST_SCREEN", Environment("DISPLAY"));
+    ::setenv("DISPLAY", xDisplay.c_str(), 1);
+    ::setenv("WAYLAND_DISPLAY", (home_ + "/" + socket).c_str(), 1);
 }
 
 // The display goes first: every window manager ends with its display,

@@ -1,9 +1,11 @@
 #pragma once
 // A private X display with a window manager for end-to-end tests: Xvfb on
 // a free display number, and a window manager on it (openbox unless told
-// otherwise; "none" for a bare display; "weston" for weston's compositor
-// nested in it, whose XWayland display DISPLAY then names). Ended when the
-// object goes, and DISPLAY is then what it was.
+// otherwise; "none" for a bare display). A Wayland compositor may run
+// nested in it instead ("weston", or GNOME's and KDE's Wayland sessions,
+// "mutter-wayland" and "kwin-wayland"): DISPLAY then names its XWayland,
+// and ZORVANE_TEST_SCREEN the Xvfb display that shows what it draws.
+// Ended when the object goes, and the environment is then what it was.
 #include <QtTest>
 #include <functional>
 #include <optional>
@@ -42,6 +44,9 @@ private:
     bool WindowManagerRunning();
     static std::string RootProperty(const char* name);
     bool StartWeston();
+    bool StartWaylandSession();
+    std::vector<std::string> WaylandSessionCommand(const std::string& socket) const;
+    void UseCompositor(const std::string& xDisplay, const std::string& socket);
     pid_t Spawn(const std::vector<std::string>& args) const;
 
     QTemporaryDir homeDir_;
@@ -49,6 +54,7 @@ private:
     std::string windowManagerName_;
     int dpi_ = 0;
     std::optional<std::string> previousDisplay_;
+    std::optional<std::string> previousAuthority_;
     pid_t server_ = -1;
     pid_t windowManager_ = -1;
     bool managing_ = false;
