@@ -2,6 +2,7 @@
 
 #include <QWidget>
 #include <QWindow>
+#include <optional>
 
 #include "ui/main/screen_pixels.h"
 

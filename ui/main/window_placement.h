@@ -9,7 +9,6 @@
 #include <QWindow>
 #include <QRect>
 #include <QTimer>
-#include <optional>
 
 #include "ui/main/x11_display.h"
 #include "window/frame_placement.h"
