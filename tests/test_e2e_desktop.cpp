@@ -43,21 +43,25 @@ bool WaitTitled(RunningClock& clock)
 
 // Pressed on the title bar, moved and released: the place the window
 // manager then lets the window settle at, or nothing when it did not
-// follow or kept moving.
+// follow or kept moving. A loaded compositor now and then misses the press
+// of a drag, and a user whose window did not follow drags again.
 std::optional<QPoint> DragByTitleBar(RunningClock& clock)
 {
-    constexpr int kSteps = 6;
-    const Geometry g = clock.Geo();
-    const QPoint grip(g.outer().left() + 70, g.outer().top() + g.frame.top() / 2);
-    MouseTo(grip);
-    Xdo({"mousedown", "1"});
-    for (int step = 1; step <= kSteps; ++step)
-        MouseTo(grip + QPoint(50 * step, 100 * step / 3));
-    const bool followed = WaitUntil([&] { return clock.Geo().outer().left() > 250; });
-    Xdo({"mouseup", "1"});
-    if (!followed)
-        return std::nullopt;
-    return clock.WaitOuterStill();
+    constexpr int kSteps = 6, kTries = 3, kFarEnough = 250;
+    for (int attempt = 0; attempt < kTries; ++attempt) {
+        const Geometry g = clock.Geo();
+        const QPoint grip(g.outer().left() + 70, g.outer().top() + g.frame.top() / 2);
+        MouseTo(grip);
+        Xdo({"mousedown", "1"});
+        for (int step = 1; step <= kSteps; ++step)
+            MouseTo(grip + QPoint(50 * step, 100 * step / 3));
+        const bool followed = WaitUntil([&] { return clock.Geo().outer().left() > kFarEnough; }, kRetryDeadline);
+        Xdo({"mouseup", "1"});
+        if (followed)
+            return clock.WaitOuterStill();
+        qWarning() << "drag" << attempt << "not followed: the window is at" << clock.Geo().outer().topLeft();
+    }
+    return std::nullopt;
 }
 
 // Another program's window over the whole place where the clock lies. A
