@@ -526,6 +526,44 @@ private slots:
         }
     }
 
+    // weston lays a window's new decoration out only when asked to: the
+    // title bar switched by menu shows and goes again each time, with the
+    // face whole, and without it the clock is back at its corner.
+    void westonSwitchesTheTitleBar()
+    {
+        XSession session("weston");
+        QVERIFY2(session.ok(), "weston did not start");
+        RunningClock clock("[Settings]\r\nTop=210\r\nLeft=330\r\nOnTop=0\r\nTitleBar=0\r\n" + kZones);
+        QVERIFY(Viewable(clock.Window()));
+        QVERIFY(clock.WaitOuterSize(kFrameless));
+        const QPoint corner = clock.Geo().client.topLeft();
+        constexpr int kLeastTitleBar = 16;
+        bool titled = false;
+        for (int i = 1; i <= 4; ++i) {
+            QVERIFY(ChooseFromMenu(clock, "t"));
+            titled = !titled;
+            QRect client;
+            const bool laidOut = WaitUntil([&] {
+                client = clock.Geo().client;
+                return titled ? client.width() == kFrameless.width() && client.height() > kFrameless.height() &&
+                                    client.top() >= corner.y() + kLeastTitleBar
+                              : client == QRect(corner, kFrameless);
+            });
+            QVERIFY2(laidOut, qPrintable(QString("switch %1: client %2x%3 at %4,%5")
+                                             .arg(i)
+                                             .arg(client.width())
+                                             .arg(client.height())
+                                             .arg(client.left())
+                                             .arg(client.top())));
+            const QString notWhole = FaceNotWhole(clock);
+            QVERIFY2(notWhole.isEmpty(), qPrintable(QString("switch %1: %2").arg(i).arg(notWhole)));
+        }
+        clock.Signal(SIGTERM);
+        QVERIFY(clock.WaitExit());
+        QVERIFY2(clock.Ini().startsWith("[Settings]\r\nTop=210\r\nLeft=330\r\nOnTop=0\r\nTitleBar=0\r\n"),
+                 clock.Ini().constData());
+    }
+
     // Many fresh starts, each one shown where it was saved.
     void everyStartShows()
     {

@@ -84,6 +84,13 @@ TEST(VisibleFrame, IsTheFrameThatIsThere)
     EXPECT_TRUE(Consistent(Framed(client, kOpenbox)));
     // mutter has moved the frame window down, the client not yet
     EXPECT_FALSE(Consistent(Framed(client, {1, 1, 1, 38}, kTall)));
+    // weston has moved the client into its title bar's borders, the frame
+    // window is still the frameless one's shadow
+    EXPECT_FALSE(Consistent(Framed(client, {38, 59, 26, 5})));
+    // ... or has grown or shrunk the client, and not yet its frame window
+    EXPECT_FALSE(Consistent(Framed(client, {38, 59, 38, 34})));
+    EXPECT_FALSE(Consistent(Framed(client, {38, 59, 38, 42})));
+    EXPECT_TRUE(Consistent(Framed(client, {38, 59, 38, 38})));
 }
 
 TEST(ClientWithin, ATallTitleBarNeverCutsTheFace)
@@ -221,6 +228,33 @@ TEST(FramePlacement, AManagerThatIgnoresPlacesNeverMakesItCreep)
         }
         saved = outer;
     }
+}
+
+// weston lays a new title bar out by moving the client into the new
+// borders, then widening its frame window; a new size is the same, client
+// first, either way. Readings in between are passed over, by a look at the display and
+// by the end of the wait alike, and the client gets the frame's share.
+TEST(FramePlacement, WestonsFrameIsTakenOnlyWhenLaidOut)
+{
+    Requests requests;
+    FramePlacement placement(requests);
+    const FrameMargins shadowOnly{32, 32, 32, 32}, titled{38, 59, 38, 38};
+    const WindowRect shadowWindow{268, 168, 264, 134}, titledWindow{268, 168, 276, 167};
+    placement.Place(kTitled, kClockHeight, Change::Drawn, Framed(Bare(300, 200, 200, 70), shadowOnly));
+    const WindowReading moved{{306, 227, 200, 70}, shadowWindow, std::nullopt, true};
+    placement.Observe(moved);
+    placement.GiveUp(moved);
+    EXPECT_TRUE(requests.log.empty());
+
+    placement.Observe(Framed(Bare(306, 227, 200, 70), titled));
+    EXPECT_EQ(requests.size, (ClientSize{200, 74}));
+    requests.log.clear();
+    for (const WindowReading& midway : {WindowReading{{306, 227, 200, 74}, titledWindow, std::nullopt, true},
+                                        Framed(Bare(306, 227, 200, 70), {38, 59, 38, 42})}) {
+        placement.Observe(midway);
+        placement.GiveUp(midway);
+    }
+    EXPECT_TRUE(requests.log.empty());
 }
 
 // fluxbox moves the client before its frame window: a reading between the

@@ -17,10 +17,6 @@ bool Inside(const FrameMargins& inner, const FrameMargins& outer)
            inner.top <= outer.top && inner.right <= outer.right && inner.bottom <= outer.bottom;
 }
 
-} // namespace
-
-namespace {
-
 FrameMargins TreeMargins(const WindowReading& reading)
 {
     const WindowRect& f = *reading.frameWindow;
@@ -42,7 +38,13 @@ bool Consistent(const WindowReading& reading)
 {
     if (!reading.frameWindow)
         return true;
-    return Holds(reading) && (!reading.extents || Inside(*reading.extents, TreeMargins(reading)));
+    if (!Holds(reading))
+        return false;
+    const FrameMargins tree = TreeMargins(reading);
+    // Without the manager's word only the frame window tells, and a frame's
+    // sides and bottom are alike: weston moves or sizes the client first and
+    // its frame window after.
+    return reading.extents ? Inside(*reading.extents, tree) : tree.left == tree.right && tree.bottom == tree.left;
 }
 
 FrameMargins VisibleFrame(const WindowReading& reading)
@@ -165,8 +167,9 @@ void FramePlacement::KeepSize(const WindowReading& now)
 // mutter as it takes a frame away): it is asked again, a few times.
 void FramePlacement::GiveUp(const WindowReading& now)
 {
-    if (!Holds(now))
-        return; // the platform's limit runs again; a word that never fits is not waited out
+    // The platform's limit runs again; a word that never fits is not waited out.
+    if (now.extents ? !Holds(now) : !Consistent(now))
+        return;
     if (state_ == State::AwaitingFrame || attempts_ < kMostAttempts)
         Apply(now);
     else

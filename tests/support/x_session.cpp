@@ -175,6 +175,8 @@ bool XSession::StartWeston()
         std::fprintf(stderr, "weston did not start XWayland\n");
         return false;
     }
+    // weston follows the pointer once it has come into its window.
+    MovePointer({"1250", "1000", "600", "475"});
     UseCompositor(display, socket);
     return WaitWhileServerRuns([] { return !RootProperty("_NET_SUPPORTING_WM_CHECK").empty(); });
 }
@@ -195,14 +197,20 @@ bool XSession::StartWaylandSession()
     }
     // The compositor gives its seat's pointer to XWayland only once the
     // pointer has moved over its output; until then input there is lost.
-    for (const char* x : {"20", "640"})
-        ::waitpid(Spawn({"xdotool", "mousemove", x, "512"}), nullptr, 0);
+    MovePointer({"20", "512", "640", "512"});
     SetEnvironment("XAUTHORITY", server->authority);
     UseCompositor(server->display, socket);
     return WaitWhileServerRuns([this] {
         return WindowManagerRunning() &&
                RootProperty("_NET_SUPPORTING_WM_CHECK").find("window id") != std::string::npos;
     });
+}
+
+// The Xvfb display's pointer, to each x, y of the list in turn.
+void XSession::MovePointer(const std::vector<std::string>& places) const
+{
+    for (std::size_t i = 0; i + 1 < places.size(); i += 2)
+        ::waitpid(Spawn({"xdotool", "mousemove", places[i], places[i + 1]}), nullptr, 0);
 }
 
 // Each compositor as its session starts it, drawing in software into one

@@ -46,6 +46,7 @@ private:
     bool StartWeston();
     bool StartWaylandSession();
     std::vector<std::string> WaylandSessionCommand(const std::string& socket) const;
+    void MovePointer(const std::vector<std::string>& places) const;
     void UseCompositor(const std::string& xDisplay, const std::string& socket);
     pid_t Spawn(const std::vector<std::string>& args) const;
 

@@ -29,7 +29,11 @@ WindowPlacement::WindowPlacement(QWidget* window, const x11::WindowManager& mana
 {
     limit_.setSingleShot(true);
     recheck_.setInterval(kRecheckMs);
-    connect(&recheck_, &QTimer::timeout, this, &WindowPlacement::Observe);
+    connect(&recheck_, &QTimer::timeout, this, [this] {
+        if (askLayout_ && placement_.state() == FramePlacement::State::AwaitingFrame)
+            manager_.AskLayout(static_cast<std::uint32_t>(window_->winId()));
+        Observe();
+    });
     connect(&limit_, &QTimer::timeout, this, [this] {
         placement_.GiveUp(Reading());
         FollowState(); // restarts the limit while a place is still pending
@@ -44,6 +48,7 @@ void WindowPlacement::Place(const QRect& outer, int leastHeight, bool frameChang
                                     : FramePlacement::FrameChange::Removed;
     const WindowRect asked{outer.left(), outer.top(), ToPixels(outer.width()), ToPixels(outer.height())};
     reframed_ = reframed_ || awaitFrame;
+    askLayout_ = awaitFrame && !manager_.ReportsFrames();
     placement_.Place(asked, ToPixels(leastHeight), change, Reading());
     limit_.stop();
     FollowState();
@@ -72,7 +77,10 @@ void WindowPlacement::Observe()
 }
 
 // The poll runs while a place is pending on a shown window; the manager's
-// time counts from the showing.
+// time counts from the showing. A manager that reports no frames (weston's)
+// reads a window's new decoration only when it next draws the frame, and
+// lays the window out only at a configure request: until the new frame is
+// seen, each poll asks it for one.
 void WindowPlacement::FollowState()
 {
     WatchExposure();

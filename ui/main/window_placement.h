@@ -61,6 +61,7 @@ private:
     QTimer recheck_;
     QPointer<QWindow> watched_;
     bool reframed_ = false; // the manager's scene is laid out again once the new frame settles
+    bool askLayout_ = false; // the manager lays a new frame out only when asked
 };
 
 } // namespace zorvane

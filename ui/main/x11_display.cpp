@@ -1,6 +1,7 @@
 #include "ui/main/x11_display.h"
 
 #include <QGuiApplication>
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <cstring>
@@ -41,7 +42,7 @@ Atoms Intern(xcb_connection_t* c)
 {
     constexpr std::array kNames{"_NET_SUPPORTING_WM_CHECK", "_NET_FRAME_EXTENTS",  "_NET_WM_STATE",
                                 "WM_STATE",                 "_NET_WM_STATE_ABOVE", "_NET_WM_STATE_STAYS_ON_TOP",
-                                "_NET_MOVERESIZE_WINDOW",   "_NET_WM_CM_S0"};
+                                "_NET_MOVERESIZE_WINDOW",   "_NET_WM_CM_S0",       "_NET_SUPPORTED"};
     std::array<xcb_intern_atom_cookie_t, kNames.size()> cookies{};
     for (std::size_t i = 0; i < kNames.size(); ++i)
         cookies[i] = xcb_intern_atom(c, 0, static_cast<std::uint16_t>(std::strlen(kNames[i])), kNames[i]);
@@ -49,14 +50,18 @@ Atoms Intern(xcb_connection_t* c)
     for (std::size_t i = 0; i < kNames.size(); ++i)
         if (const auto reply = Own(xcb_intern_atom_reply(c, cookies[i], nullptr)))
             atoms[i] = reply->atom;
-    return {atoms[0], atoms[1], atoms[2], atoms[3], atoms[4], atoms[5], atoms[6], atoms[7]};
+    return {atoms[0], atoms[1], atoms[2], atoms[3], atoms[4], atoms[5], atoms[6], atoms[7], atoms[8]};
 }
 
-// The 32-bit items of a property of the given type.
-std::vector<std::uint32_t> Property(xcb_connection_t* c, xcb_window_t window, xcb_atom_t property, xcb_atom_t type)
+// The first 32-bit items of a property of the given type.
+constexpr std::uint32_t kMaxItems = 64;
+// A manager's list of what it supports runs to a few hundred names.
+constexpr std::uint32_t kMaxSupported = 1024;
+
+std::vector<std::uint32_t> Property(xcb_connection_t* c, xcb_window_t window, xcb_atom_t property, xcb_atom_t type,
+                                    std::uint32_t maxItems = kMaxItems)
 {
-    constexpr std::uint32_t kMaxItems = 64;
-    const auto reply = Own(xcb_get_property_reply(c, xcb_get_property(c, 0, window, property, type, 0, kMaxItems),
+    const auto reply = Own(xcb_get_property_reply(c, xcb_get_property(c, 0, window, property, type, 0, maxItems),
                                                   nullptr));
     std::vector<std::uint32_t> values;
     if (!reply || reply->format != 32)
@@ -111,6 +116,24 @@ bool WindowManager::Running() const
         return false;
     const auto self = Property(connection_, named.front(), atoms_.supportingWmCheck, XCB_ATOM_WINDOW);
     return !self.empty() && self.front() == named.front();
+}
+
+bool WindowManager::ReportsFrames() const
+{
+    if (!connection_)
+        return true;
+    const auto supported = Property(connection_, root_, atoms_.supported, XCB_ATOM_ATOM, kMaxSupported);
+    return std::find(supported.begin(), supported.end(), atoms_.frameExtents) != supported.end();
+}
+
+// A request that changes nothing: the X server passes it to the manager
+// all the same.
+void WindowManager::AskLayout(std::uint32_t window) const
+{
+    if (!connection_)
+        return;
+    xcb_configure_window(connection_, window, 0, nullptr);
+    xcb_flush(connection_);
 }
 
 WindowEvent WindowManager::Classify(const void* message) const

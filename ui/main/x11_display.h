@@ -30,6 +30,7 @@ struct Atoms {
     std::uint32_t stateStaysOnTop = 0;
     std::uint32_t moveResizeWindow = 0;
     std::uint32_t compositorSelection = 0; // of the first screen, whose root is used
+    std::uint32_t supported = 0;
 };
 
 // The window manager of one connection, as seen by one window. Off X11 (no
@@ -44,6 +45,13 @@ public:
     // Whether an EWMH window manager is running: without one nothing draws
     // a title bar.
     bool Running() const;
+
+    // Whether the manager says it reports frames (_NET_FRAME_EXTENTS among
+    // the root's _NET_SUPPORTED).
+    bool ReportsFrames() const;
+    // An empty configure request, so that the manager lays the window out
+    // again.
+    void AskLayout(std::uint32_t window) const;
 
     WindowEvent Classify(const void* xcbEvent) const;
 
