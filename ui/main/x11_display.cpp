@@ -53,11 +53,11 @@ Atoms Intern(xcb_connection_t* c)
     return {atoms[0], atoms[1], atoms[2], atoms[3], atoms[4], atoms[5], atoms[6], atoms[7], atoms[8]};
 }
 
-// The first 32-bit items of a property of the given type.
 constexpr std::uint32_t kMaxItems = 64;
 // A manager's list of what it supports runs to a few hundred names.
 constexpr std::uint32_t kMaxSupported = 1024;
 
+// The first 32-bit items of a property of the given type.
 std::vector<std::uint32_t> Property(xcb_connection_t* c, xcb_window_t window, xcb_atom_t property, xcb_atom_t type,
                                     std::uint32_t maxItems = kMaxItems)
 {
