@@ -58,15 +58,17 @@ void TForm1::SetTitleBar(bool show)
     WindowRect outer = view_.OuterGeometry();
     const bool drawn = show && view_.DrawsFrames();
     outer.height = drawn ? TitleBarOuterHeight(state_.sizeExtra) : FramelessOuterHeight(state_.sizeExtra);
+    outer.height += PlacesHeight();
     state_.titleBar = show;
-    view_.Recreate({show, state_.onTopFlag}, outer, ClockOnlySize(state_.sizeExtra).height);
+    state_.places.adding = false; // the list closes
+    view_.Recreate({show, state_.onTopFlag}, outer, ClockSize().height);
     view_.SetChecked(MenuItem::NoTitle1, show);
 }
 
 void TForm1::SetOnTop(bool on)
 {
     state_.onTopFlag = on;
-    view_.Recreate({state_.titleBar, on}, view_.OuterGeometry(), ClockOnlySize(state_.sizeExtra).height);
+    view_.Recreate({state_.titleBar, on}, view_.OuterGeometry(), ClockSize().height);
     view_.SetChecked(MenuItem::OnTop1, on);
 }
 
@@ -128,8 +130,10 @@ void TForm1::Run(MenuItem item)
     case MenuItem::TimeZone1: TimeZone1Click(); break;
     case MenuItem::Info1: Info1Click(); break;
     case MenuItem::Exit1: Exit1Click(); break;
+    case MenuItem::AddPlace1: AddPlace1Click(); break;
     case MenuItem::Appearance1:
-    case MenuItem::Color1: break; // submenus
+    case MenuItem::Color1:
+    case MenuItem::MorePlaces1: break; // submenus
     }
 }
 

@@ -10,7 +10,10 @@ namespace zorvane {
 
 void TForm1::TimeZone1Click()
 {
-    view_.SetClientSize(ListOpenSize(state_.sizeExtra));
+    state_.places.adding = false;
+    ClientSize open = ListOpenSize(state_.sizeExtra);
+    open.height += PlacesHeight();
+    view_.SetClientSize(open);
     Show(Control::SelPfx, state_.Text(Control::lblQTH));
 }
 
@@ -18,7 +21,25 @@ void TForm1::ListBox1Click(int row)
 {
     if (row < 0 || row >= kZoneRows)
         return; // no row selected: nothing to choose
-    view_.SetClientSize(ClockOnlySize(state_.sizeExtra));
+    if (state_.places.adding) {
+        AddPlace(row);
+        return;
+    }
+    const std::int32_t bigClock = state_.area;
+    view_.SetClientSize(ClockSize());
+    ChooseZone(row);
+    // A place chosen for the big clock is swapped with it, as a
+    // double-click on its row would: no zone is shown twice.
+    for (std::size_t i = 0; i < state_.places.rows.size(); ++i)
+        if (state_.places.rows[i].entry == static_cast<std::size_t>(state_.area)) {
+            PutPlace(i, bigClock);
+            return;
+        }
+    SaveChoice();
+}
+
+void TForm1::ChooseZone(int row)
+{
     state_.area = row;
     TakeZoneOffset(static_cast<std::size_t>(row), UnixSecondsOf(utcNow_()));
     Show(Control::lblQTH, state_.zones.names[static_cast<std::size_t>(row)]);
@@ -27,7 +48,6 @@ void TForm1::ListBox1Click(int row)
         Show(Control::lblQTH, std::string(messages::kNoName));
         state_.area = 0; // the offset taken above stays
     }
-    SaveChoice();
 }
 
 } // namespace zorvane

@@ -4,6 +4,8 @@
 // values in their order, edited into the file as it is on disk then.
 #include "window/form1.h"
 
+#include "settings/more_places_section.h"
+
 namespace zorvane {
 
 SavedSettings TForm1::CurrentSettings() const
@@ -26,6 +28,8 @@ void TForm1::FormClose()
     const SavedSettings values = CurrentSettings();
     SettingsFile file(state_.settingsPaths.write, state_.settingsPaths.read);
     WriteSettings(file, values);
+    if (state_.places.chosen)
+        WriteMorePlaces(file, state_.places.Entries());
     file.Commit();
     onDisk_ = values;
     unsaved_ = false;

@@ -23,6 +23,7 @@ ZORVANE_EVERY_SECOND void TForm1::Timer1Timer()
         Show(Control::lblMin, texts.minute);
         Show(Control::lblHour, LeftChars(texts.hour, 3));
     }
+    TickPlaces();
 }
 
 } // namespace zorvane

@@ -12,6 +12,7 @@
 #include "window/geometry.h"
 #include "window/looks.h"
 #include "window/menu.h"
+#include "window/place_row.h"
 #include "window/window_sizes.h"
 #include "core/zone_table.h"
 
@@ -62,6 +63,15 @@ public:
     // dialog cannot be shown.
     virtual std::optional<std::int32_t> ChooseColor(std::int32_t current) = 0;
     virtual void ShowAbout() = 0;
+
+    // The rows of more places beneath the panel, top to bottom: count of
+    // them (new ones empty), each rowHeight pixels high (as the window
+    // sizes, not scaled), and what one shows.
+    virtual void SetPlaceRowCount(int count, int rowHeight) = 0;
+    virtual void SetPlaceRow(int row, const PlaceRowTexts& texts) = 0;
+    // The "&More Places" submenu below "&Add...": one remove item per row,
+    // in row order, reported by row; and whether "&Add..." can be chosen.
+    virtual void SetPlaceMenu(const std::vector<std::string>& removeCaptions, bool canAdd) = 0;
 };
 
 } // namespace zorvane
