@@ -34,4 +34,24 @@ std::int32_t LoadedZoneEntries(const ProfileReader& profile)
     return std::clamp(profile.ReadInteger("TimeZoneTable", "Total", 0), 0, kZoneRows);
 }
 
+std::vector<CheckedPlace> CheckPlaces(const std::vector<std::optional<std::int32_t>>& stored,
+                                      std::int32_t loadedEntries, std::int32_t area)
+{
+    std::vector<CheckedPlace> checked;
+    std::vector<std::int32_t> shown{area};
+    for (std::size_t i = 0; i < stored.size(); ++i) {
+        CheckedPlace place{static_cast<int>(i), stored[i], PlaceSkip::Shown};
+        if (!place.entry)
+            place.skip = PlaceSkip::NotANumber;
+        else if (*place.entry < 0 || *place.entry >= loadedEntries)
+            place.skip = PlaceSkip::NotAnEntry;
+        else if (std::find(shown.begin(), shown.end(), *place.entry) != shown.end())
+            place.skip = PlaceSkip::ShownAlready;
+        else
+            shown.push_back(*place.entry);
+        checked.push_back(place);
+    }
+    return checked;
+}
+
 } // namespace zorvane

@@ -28,4 +28,17 @@ void WriteMorePlaces(ProfileWriter& file, const std::vector<std::int32_t>& entri
 // them: a place can only be one of these.
 std::int32_t LoadedZoneEntries(const ProfileReader& profile);
 
+// Why a stored place is not shown; start-up skips it and says so.
+enum class PlaceSkip { Shown, NotANumber, NotAnEntry, ShownAlready };
+
+// The stored places checked in their order against the loaded entries, the
+// clock's zone (area) and the places before them.
+struct CheckedPlace {
+    int key = 0;
+    std::optional<std::int32_t> entry;
+    PlaceSkip skip = PlaceSkip::Shown;
+};
+std::vector<CheckedPlace> CheckPlaces(const std::vector<std::optional<std::int32_t>>& stored,
+                                      std::int32_t loadedEntries, std::int32_t area);
+
 } // namespace zorvane

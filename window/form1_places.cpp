@@ -46,16 +46,12 @@ bool TForm1::CanBePlace(std::int32_t entry) const
 // the zone is known; what cannot be shown is skipped, and said so.
 void TForm1::LoadPlaces(const std::vector<std::optional<std::int32_t>>& stored)
 {
-    for (std::size_t i = 0; i < stored.size(); ++i) {
-        const std::optional<std::int32_t>& entry = stored[i];
-        if (!entry) {
-            warn_(messages::PlaceNotANumber(static_cast<int>(i)));
-        } else if (*entry < 0 || *entry >= state_.places.loadedEntries) {
-            warn_(messages::PlaceNotAnEntry(static_cast<int>(i), *entry));
-        } else if (!CanBePlace(*entry)) {
-            warn_(messages::PlaceShownAlready(static_cast<int>(i), *entry));
-        } else {
-            state_.places.rows.push_back(PlaceRow::Of(static_cast<std::size_t>(*entry)));
+    for (const CheckedPlace& place : CheckPlaces(stored, state_.places.loadedEntries, state_.area)) {
+        switch (place.skip) {
+        case PlaceSkip::Shown: state_.places.rows.push_back(PlaceRow::Of(static_cast<std::size_t>(*place.entry))); break;
+        case PlaceSkip::NotANumber: warn_(messages::PlaceNotANumber(place.key)); break;
+        case PlaceSkip::NotAnEntry: warn_(messages::PlaceNotAnEntry(place.key, *place.entry)); break;
+        case PlaceSkip::ShownAlready: warn_(messages::PlaceShownAlready(place.key, *place.entry)); break;
         }
     }
 }

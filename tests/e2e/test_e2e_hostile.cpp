@@ -79,6 +79,12 @@ private slots:
         QTest::newRow("colors out of range") << QByteArray("[Colors]\nBackground=0x7FFFFFFF\nText=-1\n") + kZones << false;
         QTest::newRow("far off screen") << QByteArray("[Settings]\nTop=100000\nLeft=-100000\n") + kZones << false;
         QTest::newRow("Appearance 261") << QByteArray("[Settings]\nAppearance=261\n") + kZones << false;
+        QTest::newRow("places out of range")
+            << QByteArray("[Timezone]\nArea=0\n[MorePlaces]\nTotal=5\n0=99\n1=-1\n2=0x1\n3=0\n4=abc\n") + kZones << false;
+        QTest::newRow("places Total 1000")
+            << QByteArray("[MorePlaces]\nTotal=1000\n0=1\n1=2\n2=1\n") + kZones << false;
+        QTest::newRow("places twice and Total -1")
+            << QByteArray("[MorePlaces]\nTotal=-1\n0=1\n[MorePlaces]\nTotal=1\n0=2\n") + kZones << false;
     }
     void hostileFiles()
     {
