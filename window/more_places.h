@@ -17,7 +17,7 @@ inline constexpr int kMaxPlaces = 8;
 
 // A row's height in the window sizes the program sets: like them it allows
 // for the resolution only through SizeExtra.
-constexpr int PlaceRowHeight(int sizeExtra) { return 16 + sizeExtra; }
+constexpr int PlaceRowHeight(int sizeExtra) { return 18 + sizeExtra; }
 constexpr int PlaceRowsHeight(int rows, int sizeExtra) { return rows * PlaceRowHeight(sizeExtra); }
 
 // How many calendar days the place's date is ahead of the big clock's

@@ -161,11 +161,11 @@ TEST_F(PlacesWindow, AddedThroughTheZoneList)
     f.ListBox1Click(Tokyo);
     EXPECT_EQ(fx.state().area, Reykjavik); // the big clock keeps its zone
     EXPECT_EQ(fx.view.PlaceLines(), std::vector<std::string>{"Tokyo 05:00 +1"});
-    EXPECT_EQ(fx.view.Client(), (ClientSize{200, 70 + 16}));
+    EXPECT_EQ(fx.view.Client(), (ClientSize{200, 70 + 18}));
     EXPECT_EQ(fx.ReadIni(), Ini(Reykjavik, Places({Tokyo})));
 
     f.Run(MenuItem::AddPlace1);
-    EXPECT_EQ(fx.view.Client(), (ClientSize{200, 325 + 16})); // the list above the rows
+    EXPECT_EQ(fx.view.Client(), (ClientSize{200, 325 + 18})); // the list above the rows
     f.ListBox1Click(India);
     EXPECT_EQ(fx.view.PlaceLines(), (std::vector<std::string>{"Tokyo 05:00 +1", "India 01:30 +1"}));
     EXPECT_EQ(fx.view.removeItems, (std::vector<std::string>{"Remove Tokyo", "Remove India"}));
@@ -188,7 +188,7 @@ TEST_F(PlacesWindow, AddsNothingThatCannotBeAPlace)
         f.AddPlace1Click();
         f.ListBox1Click(row);
         EXPECT_EQ(fx.view.placeRows.size(), 1u) << row;
-        EXPECT_EQ(fx.view.Client(), (ClientSize{200, 70 + 16})) << row;
+        EXPECT_EQ(fx.view.Client(), (ClientSize{200, 70 + 18})) << row;
         EXPECT_EQ(fx.state().area, Reykjavik) << row;
     }
     EXPECT_EQ(fx.ReadIni(), before);
@@ -210,7 +210,7 @@ TEST_F(PlacesWindow, EighthPlaceGreysAdd)
     f.AddPlace1Click();
     f.ListBox1Click(8);
     EXPECT_FALSE(fx.view.canAddPlace);
-    EXPECT_EQ(fx.view.Client(), (ClientSize{200, 70 + 8 * 16}));
+    EXPECT_EQ(fx.view.Client(), (ClientSize{200, 70 + 8 * 18}));
     f.AddPlace1Click();
     f.ListBox1Click(9);
     EXPECT_EQ(fx.view.placeRows.size(), 8u);
@@ -224,7 +224,7 @@ TEST_F(PlacesWindow, RemovedByItsItem)
     f.RemovePlaceClick(1);
     EXPECT_EQ(fx.view.PlaceLines(), (std::vector<std::string>{"Tokyo 05:00 +1", "Nepal 01:45 +1"}));
     EXPECT_EQ(fx.view.removeItems, (std::vector<std::string>{"Remove Tokyo", "Remove Nepal"}));
-    EXPECT_EQ(fx.view.Client(), (ClientSize{200, 70 + 2 * 16}));
+    EXPECT_EQ(fx.view.Client(), (ClientSize{200, 70 + 2 * 18}));
     // The key past the new Total is left as it was: nothing reads it.
     EXPECT_EQ(fx.ReadIni(), Ini(Reykjavik, "[MorePlaces]\nTotal=2\n0=1\n1=5\n2=5\n"));
     f.RemovePlaceClick(0);
@@ -272,8 +272,8 @@ TEST_F(PlacesWindow, WindowGrowsByTheRows)
         view.view.dpi = dpi;
         TForm1& f = OpenAt(Utc(1, 15, 20, 0), Ini(Reykjavik, Places({Tokyo, India, Nepal})) + "[Settings]\n");
         const int extra = dpi == 96.0 ? 0 : 5;
-        const int rows = 3 * (16 + extra);
-        EXPECT_EQ(fx.view.placeRowHeight, 16 + extra);
+        const int rows = 3 * (18 + extra);
+        EXPECT_EQ(fx.view.placeRowHeight, 18 + extra);
         const WindowRect frameless = fx.view.Outer();
         EXPECT_EQ(frameless.height, 2 * extra + 70 + rows) << dpi;
         f.lblHourDblClick();
@@ -281,7 +281,7 @@ TEST_F(PlacesWindow, WindowGrowsByTheRows)
         EXPECT_EQ(fx.view.Outer().left, frameless.left);
         EXPECT_EQ(fx.view.Outer().top, frameless.top);
         f.RemovePlaceClick(0);
-        EXPECT_EQ(fx.view.Outer().height, 3 * extra + 95 + 2 * (16 + extra)) << dpi;
+        EXPECT_EQ(fx.view.Outer().height, 3 * extra + 95 + 2 * (18 + extra)) << dpi;
         EXPECT_EQ(fx.view.Outer().top, frameless.top);
     }
 }

@@ -13,6 +13,7 @@
 #include "window/form1_view.h"
 #include "ui/main/form_environment.h"
 #include "ui/main/modal_watch.h"
+#include "ui/main/place_rows.h"
 #include "ui/main/reader_watch.h"
 #include "ui/main/second_timer.h"
 #include "ui/x11/window_placement.h"
@@ -69,6 +70,13 @@ public:
     void ShowNotice(const std::string& text) override;
     std::optional<std::int32_t> ChooseColor(std::int32_t current) override;
     void ShowAbout() override;
+    void SetPlaceRowCount(int count, int rowHeight) override;
+    void SetPlaceRow(int row, const PlaceRowTexts& texts) override;
+    void SetPlaceMenu(const std::vector<std::string>& removeCaptions, bool canAdd) override;
+
+    // The rows of more places beneath the panel, and the submenu's remove items.
+    PlaceRows* Places() const { return placeRows_; }
+    const std::vector<QAction*>& RemovePlaceItems() const { return removeItems_; }
 
 signals:
     void Closed(); // after the settings were written, or failed to be
@@ -103,6 +111,10 @@ private:
     // A move has come to rest once no configure event has come for a while:
     // a drag is saved once, not at each of its motion events.
     QTimer moveSettle_;
+    PlaceRows* placeRows_ = nullptr;
+    QMenu* placesMenu_ = nullptr;
+    std::vector<QAction*> removeItems_;
+    void LayOutClient();
 };
 
 } // namespace zorvane
