@@ -58,19 +58,25 @@ void TForm1::LoadPlaces(const std::vector<std::optional<std::int32_t>>& stored)
 
 void TForm1::AddPlace1Click()
 {
+    const WindowRect before = view_.OuterGeometry();
     TimeZone1Click();
     state_.places.adding = true;
+    state_.places.beforeAdding = before;
 }
 
-// The list closes whatever was chosen; a row that is no place to add adds
-// nothing.
+// The list closes whatever was chosen, back to the window's size before it
+// opened, grown by the new row: adding a place changes nothing else of the
+// window. A row that is no place to add adds nothing.
 void TForm1::AddPlace(int row)
 {
     state_.places.adding = false;
     const bool added = CanBePlace(row) && state_.places.rows.size() < kMaxPlaces;
     if (added)
         state_.places.rows.push_back(PlaceRow::Of(static_cast<std::size_t>(row)));
-    view_.SetClientSize(ClockSize()); // as a choice of the big clock's zone closes it
+    WindowRect outer = view_.OuterGeometry();
+    outer.width = state_.places.beforeAdding.width;
+    outer.height = state_.places.beforeAdding.height + (added ? PlaceRowHeight(state_.sizeExtra) : 0);
+    view_.SetOuterGeometry(outer);
     if (!added)
         return;
     LayOutPlaces(state_.places.rows.size());

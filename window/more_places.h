@@ -9,6 +9,7 @@
 
 #include "core/clock.h"
 #include "window/form1_view.h"
+#include "window/geometry.h"
 #include "window/shown_rule.h"
 
 namespace zorvane {
@@ -53,6 +54,7 @@ struct MorePlacesState {
     std::vector<PlaceRow> rows;     // in the order added, at most kMaxPlaces
     std::int32_t loadedEntries = 0; // entries of the table the list offers: the only places there are
     bool adding = false;            // the zone list is open to add a place, not to choose the zone
+    WindowRect beforeAdding;        // the window as it was before the list opened to add one
     bool chosen = false;            // changed by the user this run: the file keeps them from now on
     bool redrawAll = false;         // the big clock's offset changed: every day mark may have
     // The UTC minute (since 1970) the rows were last computed for.

@@ -210,7 +210,8 @@ TEST_F(PlacesWindow, EighthPlaceGreysAdd)
     f.AddPlace1Click();
     f.ListBox1Click(8);
     EXPECT_FALSE(fx.view.canAddPlace);
-    EXPECT_EQ(fx.view.Client(), (ClientSize{200, 70 + 8 * 18}));
+    // With its title bar the window keeps its start's height, grown by the rows.
+    EXPECT_EQ(fx.view.Outer().height, 95 + 8 * 18);
     f.AddPlace1Click();
     f.ListBox1Click(9);
     EXPECT_EQ(fx.view.placeRows.size(), 8u);
