@@ -13,6 +13,7 @@
 #include "win32/design.h"
 #include "window/form1.h"
 #include "window/form1_view.h"
+#include "win32/place_rows.h"
 #include "win32/popup_menu.h"
 #include "window/second_aim.h"
 
@@ -55,6 +56,9 @@ public:
     void ShowNotice(const std::string& text) override;
     std::optional<std::int32_t> ChooseColor(std::int32_t current) override;
     void ShowAbout() override;
+    void SetPlaceRowCount(int count, int rowHeight) override;
+    void SetPlaceRow(int row, const PlaceRowTexts& texts) override;
+    void SetPlaceMenu(const std::vector<std::string>& removeCaptions, bool canAdd) override;
 
 protected:
     void StoreRow(int index, const std::string& name) override;
@@ -70,6 +74,7 @@ private:
     void AddHints();
     void OpenMenu(LPARAM at);
     void FocusList();
+    void LayOutClient(int width, int height);
 
     HINSTANCE instance_;
     DesignScale scale_;
@@ -77,6 +82,7 @@ private:
     TForm1 logic_;
     SecondAim timer1_;
     ClockPanel panel_;
+    PlaceRows placeRows_;
     PopupMenu menu_;
     HWND form_ = nullptr;
     // The controls live in a window of their own filling the client area,

@@ -34,7 +34,9 @@ std::string DayMark(int days)
 {
     if (days == 0)
         return {};
-    return (days > 0 ? "+" : "") + std::to_string(days);
+    std::string mark = days > 0 ? "+" : "";
+    mark.append(std::to_string(days)); // appended: GCC 12 warns falsely (-Wrestrict) at a literal + a new string
+    return mark;
 }
 
 PlaceRowTexts PlaceTexts(const std::string& name, const UtcTime& utc, const Real6& bigClock, const Real6& place)
