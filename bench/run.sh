@@ -2,11 +2,13 @@
 # The benchmark: zorvane, xclock -digital -update 1 and an empty Qt window
 # (the toolkit's floor), one after the other on a private Xvfb with openbox,
 # under the same conditions. Prints a table, or JSON with --json.
-#   bench/run.sh [--long] [--json] [--seconds N] [--warmup N] [--rules]
+#   bench/run.sh [--long] [--json] [--seconds N] [--warmup N] [--rules] [--places N]
 # --rules gives each of the 450 entries a time-zone rule (Asia/Kolkata, the
 # entries' own +5:30), so the run measures the clock following a rule.
-# A run with none of --long, --json and --rules writes its table to
-# bench/README.md.
+# --places N shows N (at most 8) more places beneath the clock, entries
+# other than the clock's own.
+# A run with none of --long, --json, --rules and --places writes its table
+# to bench/README.md.
 # Each run is measured after a warm-up of 65 s: a digit label keeps an image
 # of each text it has shown, so a clock's first minute also makes its 60
 # images, and what a clock costs is what it costs after that, all day.
@@ -15,7 +17,7 @@ ensure_packages "${BUILD_PACKAGES[@]}" xvfb xauth openbox x11-apps libx11-dev li
   libbenchmark-dev python3 valgrind
 build >/dev/null
 
-SECONDS_EACH=60; WARMUP=65; LONG=0; JSON=0; RULES=0; STARTED="$(date +%s)"
+SECONDS_EACH=60; WARMUP=65; LONG=0; JSON=0; RULES=0; PLACES=0; STARTED="$(date +%s)"
 while [ $# -gt 0 ]; do
   case "$1" in
     --long) LONG=1; SECONDS_EACH=600 ;;
@@ -23,6 +25,7 @@ while [ $# -gt 0 ]; do
     --seconds) SECONDS_EACH="$2"; shift ;;
     --warmup) WARMUP="$2"; shift ;;
     --rules) RULES=1 ;;
+    --places) PLACES="$2"; shift ;;
   esac
   shift
 done
@@ -42,12 +45,16 @@ sleep 1
 # zorvane runs from a folder of its own, with a full 450-entry zone table.
 mkdir -p "$work/zorvane"
 cp "$BUILD/zorvane" "$work/zorvane/"
-python3 - "$work/zorvane/zorvane.INI" "$RULES" <<'PY'
+python3 - "$work/zorvane/zorvane.INI" "$RULES" "$PLACES" <<'PY'
 import sys
 rows = "".join(f"{i}=+05 50 Zone number {i}\r\n" for i in range(450))
 rules = "[TimeZoneRules]\r\n" + "".join(f"{i}=Asia/Kolkata\r\n" for i in range(450)) if sys.argv[2] == "1" else ""
+entries = [i for i in range(450) if i != 7][:int(sys.argv[3])]  # 7 is the clock's own
+places = ("[MorePlaces]\r\nTotal=%d\r\n" % len(entries) + "".join(f"{k}={e}\r\n" for k, e in enumerate(entries))
+          if entries else "")
 open(sys.argv[1], "w", newline="").write(
-    "[Settings]\r\nTop=20\r\nLeft=20\r\n[Timezone]\r\nArea=7\r\n[TimeZoneTable]\r\nTotal=450\r\n" + rows + rules)
+    "[Settings]\r\nTop=20\r\nLeft=20\r\n[Timezone]\r\nArea=7\r\n[TimeZoneTable]\r\nTotal=450\r\n" + rows + rules
+    + places)
 PY
 
 probe="$BUILD/bench/zorvane_probe"
@@ -93,5 +100,5 @@ fi
 report=(--work "$work" --seconds "$SECONDS_EACH" --warmup "$WARMUP" --started "$STARTED")
 if [ "$JSON" = 1 ]; then report+=(--json); fi
 if [ "$LONG" = 1 ]; then report+=(--long); fi
-if [ "$JSON" = 0 ] && [ "$LONG" = 0 ] && [ "$RULES" = 0 ]; then report+=(--readme "$(dirname "$0")/README.md"); fi
+if [ "$JSON" = 0 ] && [ "$LONG" = 0 ] && [ "$RULES" = 0 ] && [ "$PLACES" = 0 ]; then report+=(--readme "$(dirname "$0")/README.md"); fi
 python3 "$(dirname "$0")/report.py" "${report[@]}"
