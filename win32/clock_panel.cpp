@@ -2,6 +2,7 @@
 
 #include "win32/bevel_ring.h"
 #include "win32/control_ids.h"
+#include "win32/window_class.h"
 #include "win32/system_colors.h"
 
 namespace zorvane::win32 {
@@ -25,14 +26,7 @@ int IndexOf(Control control)
 
 void ClockPanel::Register(HINSTANCE instance)
 {
-    WNDCLASSEXW wc{};
-    wc.cbSize = sizeof wc;
-    wc.style = CS_DBLCLKS;
-    wc.lpfnWndProc = Proc;
-    wc.hInstance = instance;
-    wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    wc.lpszClassName = kClass;
-    RegisterClassExW(&wc);
+    RegisterControlClass(instance, kClass, Proc);
 }
 
 ClockPanel::ClockPanel(HINSTANCE instance, const DesignScale& scale, Events events)

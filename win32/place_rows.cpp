@@ -3,6 +3,7 @@
 #include "platform/utf16_win32.h"
 #include "win32/bevel_ring.h"
 #include "win32/control_ids.h"
+#include "win32/window_class.h"
 #include "win32/system_colors.h"
 
 namespace zorvane::win32 {
@@ -16,14 +17,7 @@ constexpr int kTextInset = 4; // between the bevels and the texts, left and righ
 
 void PlaceRows::Register(HINSTANCE instance)
 {
-    WNDCLASSEXW wc{};
-    wc.cbSize = sizeof wc;
-    wc.style = CS_DBLCLKS;
-    wc.lpfnWndProc = Proc;
-    wc.hInstance = instance;
-    wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    wc.lpszClassName = kClass;
-    RegisterClassExW(&wc);
+    RegisterControlClass(instance, kClass, Proc);
 }
 
 PlaceRows::PlaceRows(HINSTANCE instance, const DesignScale& scale, std::function<void(int)> doubleClicked)
