@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "core/zone_table.h"
-#include "settings/profile_values.h"
+#include "settings/ini/profile_values.h"
 #include "settings/settings_file.h"
 
 namespace zorvane {
