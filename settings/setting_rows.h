@@ -47,7 +47,7 @@ using SettingMember = std::variant<std::int32_t Values::*, bool Values::*, std::
 template <class Values>
 struct SettingRow {
     std::string_view section;
-    std::string_view key;
+    std::string_view key;  // Numbered: the count's key ("Total")
     SettingMember<Values> member;
     SettingKind kind;
     std::int32_t fallback; // the stored number when the key is missing, unreadable or not one the row takes
@@ -62,8 +62,8 @@ template <class Values>
 constexpr std::int32_t KindReading(const SettingRow<Values>& row, std::int32_t n)
 {
     switch (row.kind) {
-    case SettingKind::Integer:
-    case SettingKind::Numbered: return row.range.Holds(n) ? n : row.fallback;
+    case SettingKind::Integer: return row.range.Holds(n) ? n : row.fallback;
+    case SettingKind::Numbered: return n; // its entries are read one by one (ReadEntries)
     case SettingKind::OnlyOne: return n == 1 ? 1 : 0;
     case SettingKind::Boolean: return n != 0 ? 1 : 0;
     case SettingKind::LowByte: return n & 0xFF;
@@ -72,7 +72,8 @@ constexpr std::int32_t KindReading(const SettingRow<Values>& row, std::int32_t n
     return row.fallback;
 }
 
-// The value of a one-number row as the number the file stores, and back.
+// The value of a one-number row as the number the file stores, and back
+// (of a Numbered row: how many entries it holds).
 template <class Values>
 std::int32_t StoredNumber(const Values& values, const SettingRow<Values>& row)
 {

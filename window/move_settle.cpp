@@ -37,7 +37,7 @@ void MoveSettle::TimerFired()
     AtRest();
 }
 
-// A timer that repeats (Windows') fires once.
+// Stopped first: a timer that repeats, as Windows' do, would fire again.
 void MoveSettle::AtRest()
 {
     stop_();
