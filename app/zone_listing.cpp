@@ -79,13 +79,11 @@ Row RowOf(const ZoneTable& table, std::size_t i, const ZoneRules& rules, UnixSec
 // is the heading, so entry i is line i + 1.
 void MarkPlaces(const ProfileReader& settings, std::vector<Row>& lines)
 {
-    const SettingDescription& area = Describe(Setting::Area);
-    const std::vector<CheckedPlace> places =
-        CheckPlaces(ReadMorePlaces(settings), LoadedZoneEntries(settings),
-                    settings.ReadInteger(area.section, area.key, area.fallback));
-    for (const CheckedPlace& place : places)
+    const std::int32_t area = ReadSettings(settings, [](const ProfileReader&) {}).area;
+    int shown = 0;
+    for (const CheckedPlace& place : CheckPlaces(ReadMorePlaces(settings), LoadedZoneEntries(settings), area))
         if (place.skip == PlaceSkip::Shown)
-            lines[static_cast<std::size_t>(*place.entry) + 1].next += "  (place " + std::to_string(place.key + 1) + ")";
+            lines[static_cast<std::size_t>(place.entry) + 1].next += "  (place " + std::to_string(++shown) + ")";
 }
 
 } // namespace

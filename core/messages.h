@@ -132,18 +132,13 @@ inline std::string ErrorBoxText(std::string_view message)
 }
 
 // A place of [MorePlaces] that start-up skips, one line each on standard error.
-inline std::string PlaceNotANumber(int key)
+inline std::string PlaceNotAnEntry(std::int32_t entry)
 {
-    return "zorvane: [MorePlaces] " + std::to_string(key) + ": not an index of [TimeZoneTable]; skipped";
+    return "zorvane: [MorePlaces] place " + std::to_string(entry) + ": no such entry in [TimeZoneTable]; skipped";
 }
-inline std::string PlaceNotAnEntry(int key, std::int32_t entry)
+inline std::string PlaceShownAlready(std::int32_t entry)
 {
-    return "zorvane: [MorePlaces] " + std::to_string(key) + "=" + std::to_string(entry) +
-           ": no such entry in [TimeZoneTable]; skipped";
-}
-inline std::string PlaceShownAlready(int key, std::int32_t entry)
-{
-    return "zorvane: [MorePlaces] " + std::to_string(key) + "=" + std::to_string(entry) +
+    return "zorvane: [MorePlaces] place " + std::to_string(entry) +
            ": shown already (by the clock or an earlier place); skipped";
 }
 

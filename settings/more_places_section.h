@@ -4,21 +4,25 @@
 // The program writes it only once the user has added, removed or swapped a
 // place; a file without it gets none before that.
 #include <cstdint>
-#include <optional>
-#include <string_view>
 #include <vector>
 
+#include "settings/setting_rows.h"
 #include "settings/settings_file.h"
 
 namespace zorvane {
 
-inline constexpr std::string_view kMorePlacesSection = "MorePlaces";
-inline constexpr int kMorePlacesKept = 8; // a longer Total reads its first eight
+struct MorePlacesSetting {
+    std::vector<std::int32_t> entries;
+};
 
-// The value of each key from "0" up to Total (at most kMorePlacesKept), read
-// with the file's number rules; nothing where a key is missing or not a
-// number. A missing or negative Total gives none.
-std::vector<std::optional<std::int32_t>> ReadMorePlaces(const ProfileReader& profile);
+inline constexpr int kMorePlacesKept = 8; // a larger Total reads the first eight
+
+// Any number is read, so that start-up can say why one that names no entry
+// is not shown; a key that is missing or holds no number gives none.
+inline constexpr SettingRow<MorePlacesSetting> kMorePlacesRow{
+    "MorePlaces", "Total", &MorePlacesSetting::entries, SettingKind::Numbered, 0, 1, {}, {}, kMorePlacesKept};
+
+std::vector<std::int32_t> ReadMorePlaces(const ProfileReader& profile);
 
 // Total, then each index under its position. Keys past the new Total are
 // left as they are: nothing reads them.
@@ -29,16 +33,15 @@ void WriteMorePlaces(ProfileWriter& file, const std::vector<std::int32_t>& entri
 std::int32_t LoadedZoneEntries(const ProfileReader& profile);
 
 // Why a stored place is not shown; start-up skips it and says so.
-enum class PlaceSkip { Shown, NotANumber, NotAnEntry, ShownAlready };
+enum class PlaceSkip { Shown, NotAnEntry, ShownAlready };
 
 // The stored places checked in their order against the loaded entries, the
 // clock's zone (area) and the places before them.
 struct CheckedPlace {
-    int key = 0;
-    std::optional<std::int32_t> entry;
+    std::int32_t entry = 0;
     PlaceSkip skip = PlaceSkip::Shown;
 };
-std::vector<CheckedPlace> CheckPlaces(const std::vector<std::optional<std::int32_t>>& stored,
-                                      std::int32_t loadedEntries, std::int32_t area);
+std::vector<CheckedPlace> CheckPlaces(const std::vector<std::int32_t>& stored, std::int32_t loadedEntries,
+                                      std::int32_t area);
 
 } // namespace zorvane

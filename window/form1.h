@@ -10,6 +10,7 @@
 
 #include "window/form1_state.h"
 #include "window/form1_view.h"
+#include "window/move_settle.h"
 #include "settings/settings_keys.h"
 #include "settings/settings_paths.h"
 #include "core/zone_rules.h"
@@ -61,8 +62,13 @@ public:
 
     void SetTitleBar(bool show);
 
-    // The view's report that the window has come to rest after a move (a
-    // drag, a keyboard move of the window manager): a new place is saved.
+    // The view reports the window's moves here and runs the timer it is
+    // told to; a move that has come to rest is saved (MoveSettled).
+    MoveSettle& moves() { return moves_; }
+
+    // The window has come to rest after a move (a drag, a keyboard move of
+    // the window manager), or the program ends before it would: a new place
+    // is saved.
     void MoveSettled();
 
     // Writes the eight values; throws SettingsWriteError, leaving the old file.
@@ -113,7 +119,7 @@ private:
     void ChooseZone(int row);
     ClientSize ClockSize() const;
     int PlacesHeight() const;
-    void LoadPlaces(const std::vector<std::optional<std::int32_t>>& stored);
+    void LoadPlaces(const std::vector<std::int32_t>& stored);
     bool CanBePlace(std::int32_t entry) const;
     void AddPlace(int row);
     void PutPlace(std::size_t row, std::int32_t entry);
@@ -130,6 +136,7 @@ private:
     Form1State state_;
     WindowShift placeShift_;
     SavedSettings onDisk_;   // the values as read at start-up or last written
+    MoveSettle moves_;
     bool unsaved_ = false;   // a write failed since the last one that succeeded
     bool closed_ = false;
 };

@@ -44,14 +44,13 @@ bool TForm1::CanBePlace(std::int32_t entry) const
 
 // What the file names is checked against the table once it is loaded and
 // the zone is known; what cannot be shown is skipped, and said so.
-void TForm1::LoadPlaces(const std::vector<std::optional<std::int32_t>>& stored)
+void TForm1::LoadPlaces(const std::vector<std::int32_t>& stored)
 {
     for (const CheckedPlace& place : CheckPlaces(stored, state_.places.loadedEntries, state_.area)) {
         switch (place.skip) {
-        case PlaceSkip::Shown: state_.places.rows.push_back(PlaceRow::Of(static_cast<std::size_t>(*place.entry))); break;
-        case PlaceSkip::NotANumber: warn_(messages::PlaceNotANumber(place.key)); break;
-        case PlaceSkip::NotAnEntry: warn_(messages::PlaceNotAnEntry(place.key, *place.entry)); break;
-        case PlaceSkip::ShownAlready: warn_(messages::PlaceShownAlready(place.key, *place.entry)); break;
+        case PlaceSkip::Shown: state_.places.rows.push_back(PlaceRow::Of(static_cast<std::size_t>(place.entry))); break;
+        case PlaceSkip::NotAnEntry: warn_(messages::PlaceNotAnEntry(place.entry)); break;
+        case PlaceSkip::ShownAlready: warn_(messages::PlaceShownAlready(place.entry)); break;
         }
     }
 }

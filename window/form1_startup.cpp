@@ -18,7 +18,7 @@ void TForm1::FormCreate()
         view_.SetClientSize(ClockOnlySize(state_.sizeExtra)); // the panel fills it
 
         const SettingsFile file(state_.settingsPaths.read);
-        std::vector<std::optional<std::int32_t>> storedPlaces;
+        std::vector<std::int32_t> storedPlaces;
         const SavedSettings saved = ReadSettings(file, [this, &storedPlaces](const ProfileReader& profile) {
             try {
                 LoadZoneTable(profile, state_.zones, view_);

@@ -297,8 +297,9 @@ TEST_F(PlacesWindow, OtherChoicesWriteNoSection)
     EXPECT_EQ(fx.ReadIni().find("MorePlaces"), std::string::npos);
 }
 
-// [MorePlaces] as a hand or another program may leave it: what cannot be
-// shown is skipped with one line each, and the file stays as it was.
+// [MorePlaces] as a hand or another program may leave it: a number that
+// cannot be shown is skipped with one line each, a key without a number
+// quietly, and the file stays as it was.
 struct HostileCase {
     const char* name;
     std::string section;
@@ -329,11 +330,11 @@ INSTANTIATE_TEST_SUITE_P(
         HostileCase{"out of range", "Total=3\n0=8\n1=1\n2=2147483647\n", {"Tokyo"}, 2},
         HostileCase{"negative", "Total=2\n0=-1\n1=-2147483648\n", {}, 2},
         HostileCase{"hex reads as a number", "Total=2\n0=0x3\n1=$4\n", {"Kiritimati", "India"}, 0},
-        HostileCase{"not a number", "Total=3\n0=Tokyo\n1=1x\n2=\n", {}, 3},
+        HostileCase{"not a number", "Total=3\n0=Tokyo\n1=1x\n2=\n", {}, 0},
         HostileCase{"negative total", "Total=-1\n0=1\n", {}, 0},
         HostileCase{"total past eight", "Total=1000\n0=0\n1=1\n2=2\n3=3\n4=4\n5=5\n6=6\n8=7\n",
-                    {"Berlin", "Tokyo", "Baker", "Kiritimati", "India", "Nepal", "Newfoundland"}, 1},
-        HostileCase{"missing keys", "Total=3\n1=1\n", {"Tokyo"}, 2},
+                    {"Berlin", "Tokyo", "Baker", "Kiritimati", "India", "Nepal", "Newfoundland"}, 0},
+        HostileCase{"missing keys", "Total=3\n1=1\n", {"Tokyo"}, 0},
         HostileCase{"no total", "0=1\n", {}, 0},
         HostileCase{"duplicate and the big clock's", "Total=3\n0=1\n1=1\n2=7\n", {"Tokyo"}, 2},
         HostileCase{"section twice", "Total=1\n0=1\n[MorePlaces]\nTotal=2\n0=2\n1=3\n", {"Tokyo"}, 0}),
@@ -349,7 +350,7 @@ TEST_F(PlacesWindow, OnlyLoadedEntriesArePlaces)
     ASSERT_EQ(fx.view.placeRows.size(), 1u);
     EXPECT_EQ(fx.view.placeRows[0].name, "B");
     ASSERT_EQ(fx.warnings.size(), 1u);
-    EXPECT_EQ(fx.warnings[0], "zorvane: [MorePlaces] 1=2: no such entry in [TimeZoneTable]; skipped");
+    EXPECT_EQ(fx.warnings[0], "zorvane: [MorePlaces] place 2: no such entry in [TimeZoneTable]; skipped");
 }
 
 } // namespace

@@ -50,7 +50,7 @@ TEST(ZoneListing, MarksThePlacesShown)
                                         "2=+03 00 C\n[MorePlaces]\nTotal=5\n0=2\n1=0\n2=2\n3=7\n4=1\n",
                                         0);
     EXPECT_NE(listing.find("    0  A     +01:00  -     +01:00  fixed\n"), std::string::npos) << listing;
-    EXPECT_NE(listing.find("    1  B     +02:00  -     +02:00  fixed  (place 5)\n"), std::string::npos) << listing;
+    EXPECT_NE(listing.find("    1  B     +02:00  -     +02:00  fixed  (place 2)\n"), std::string::npos) << listing;
     EXPECT_NE(listing.find("    2  C     +03:00  -     +03:00  fixed  (place 1)\n"), std::string::npos) << listing;
 }
 
