@@ -674,7 +674,8 @@ class Portable(unittest.TestCase):
         rows = [re.split(r"\s{2,}", line.strip()) for line in lines[3:]]
         self.assertEqual([(r[0], r[1], r[3]) for r in rows],
                          [(str(i), name, rule) for i, (name, rule) in enumerate(self.zones)])
-        for index, name, _, rule, offset, change in rows:
+        for row in rows:
+            rule, offset, change = row[3:]
             with self.subTest(rule):
                 self.assertNotIn(change, ("unknown zone", "fixed"), "the rule found among Windows' zones")
                 if rule not in WINDOWS_DIFFERS:
