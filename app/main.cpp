@@ -65,10 +65,17 @@ int main(int argc, char* argv[])
     if (claimed.newCopy)
         env.placeShift = zorvane::kBesideAnotherClock;
     zorvane::Form1Widget form(std::move(env));
-    zorvane::CloseOnTermination(&form, [&form] { form.close(); }, [&form] { form.logic().MoveSettled(); });
+    bool endFailed = false; // an end the system asked for could not save
+    zorvane::CloseOnTermination(
+        &form, {[&form, &endFailed] {
+                    endFailed = !form.logic().ClosingForSystem() || endFailed;
+                    form.close();
+                },
+                [&form] { form.logic().MoveSettled(); },
+                {zorvane::ExecutablePath().value_or(argv[0]), "--settings", claimed.paths.write}});
     const zorvane::SaveAtExit saveAtExit([&form] { form.logic().SaveBeforeExit(); });
     form.show();
     const int status = app.exec();
-    form.logic().SaveBeforeExit(); // ended by the session manager, without a close
-    return status;
+    endFailed = !form.logic().SaveBeforeExit() || endFailed; // ended by the session manager, without a close
+    return endFailed ? zorvane::kExitFailure : status;
 }

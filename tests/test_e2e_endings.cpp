@@ -29,7 +29,7 @@ const QByteArray kFile = "; my clock\r\n[Settings]\r\nTop=100\r\nLeft=100\r\nTit
                          "2=+09 75 Eucla\r\n; my own notes\r\n";
 const QStringList kAsNobody = {"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"};
 
-enum class Ending { XServerKilled, Kill, Term, Hangup, SessionLogout };
+enum class Ending { XServerKilled, Kill, Term, Hangup, Interrupt, SessionLogout };
 
 // The test's own session manager, when it was built: its clients' address,
 // and the log-out on demand.
@@ -199,6 +199,9 @@ private slots:
             case Ending::Hangup:
                 clock.Signal(SIGHUP);
                 break;
+            case Ending::Interrupt:
+                clock.Signal(SIGINT);
+                break;
             case Ending::SessionLogout:
                 manager->LogOut();
                 QVERIFY2(manager->Said("saved"), "the clock did not save for the session manager");
@@ -222,6 +225,86 @@ private slots:
         again.Signal(SIGTERM);
         QVERIFY(again.WaitExit());
         QCOMPARE(ReadFileBytes(folder + "/zorvane.INI"), after);
+    }
+
+    // An end the system asks for while the file cannot be written (a
+    // read-only file, a folder in its place) ends the clock all the same: no
+    // box waits for an answer nobody gives, one line on standard error says
+    // why, the status is 1, and the file is as it was.
+    void failingSaveStillEnds_data()
+    {
+        QTest::addColumn<Ending>("ending");
+        QTest::addColumn<bool>("folderInPlace");
+        const std::pair<const char*, Ending> endings[] = {{"SIGTERM", Ending::Term},
+                                                          {"SIGHUP", Ending::Hangup},
+                                                          {"SIGINT", Ending::Interrupt},
+                                                          {"X server killed", Ending::XServerKilled},
+                                                          {"session manager's log-out", Ending::SessionLogout}};
+        for (const auto& [name, ending] : endings) {
+            QTest::addRow("read-only file, %s", name) << ending << false;
+            QTest::addRow("folder in its place, %s", name) << ending << true;
+        }
+    }
+    void failingSaveStillEnds()
+    {
+        QFETCH(Ending, ending);
+        QFETCH(bool, folderInPlace);
+        QTemporaryDir row(dir_.filePath("failing-XXXXXX"));
+        const QString folder = row.path();
+        const QString own = folder + "/own.INI";
+        if (folderInPlace) {
+            QVERIFY(QDir().mkpath(own));
+        } else {
+            QVERIFY(WriteFileBytes(own, kFile));
+            QCOMPARE(::chmod(own.toLocal8Bit().constData(), 0444), 0);
+        }
+        XSession display;
+        QVERIFY2(display.ok(), "no display of its own");
+        std::unique_ptr<SessionManager> manager;
+        std::optional<QByteArray> sessionManager;
+        if (ending == Ending::SessionLogout) {
+            manager = std::make_unique<SessionManager>();
+            if (manager->Address().isEmpty())
+                QSKIP("no session manager: the X session libraries (libsm-dev, libice-dev) were not found");
+            sessionManager = manager->Address();
+        }
+        const EnvOverride session("SESSION_MANAGER", sessionManager);
+        RunningClock clock({}, folder, {}, {"--settings", own}, /*keepStderr=*/true);
+        if (manager)
+            QVERIFY2(manager->Said("registered"), "the clock did not join the session");
+        QVERIFY(clock.WaitOuterSize(QSize(200, 95)));
+        SwitchTitleBar(clock, 70); // its write fails, and shows nothing yet
+        switch (ending) {
+        case Ending::XServerKilled:
+            display.KillServer();
+            break;
+        case Ending::Term:
+            clock.Signal(SIGTERM);
+            break;
+        case Ending::Hangup:
+            clock.Signal(SIGHUP);
+            break;
+        case Ending::Interrupt:
+            clock.Signal(SIGINT);
+            break;
+        case Ending::SessionLogout:
+            manager->LogOut();
+            QVERIFY2(manager->Said("saved"), "the clock did not answer the session manager");
+            break;
+        case Ending::Kill:
+            break;
+        }
+        QVERIFY2(clock.WaitEnded(), "the clock did not end");
+        QCOMPARE(clock.ExitCode(), 1);
+        const QString line = "zorvane: nach " + own + " kann nicht geschrieben werden\n";
+        const QString err = clock.StandardError();
+        QVERIFY2(err.count(line) == 1 && err.count("kann nicht") == 1, qPrintable(err));
+        if (folderInPlace)
+            QVERIFY(QDir(own).isEmpty());
+        else
+            QCOMPARE(ReadFileBytes(own), kFile);
+        const QStringList left = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+        QCOMPARE(left, QStringList({"own.INI", "own.INI.lock", "zorvane"}));
     }
 
     // The file is written once a drag has come to rest, not for each of its
@@ -254,8 +337,8 @@ private slots:
     }
 
     // The folder and the file made read-only while the clock runs: a choice
-    // that cannot be written shows nothing; the close shows it, once, and
-    // the file is as it was.
+    // that cannot be written shows nothing; the user's close shows it, once,
+    // and the file is as it was.
     void failedWriteShownAtTheClose()
     {
         ZORVANE_REQUIRE(IsRoot() && OnPath("setpriv"), "needs root and setpriv: runs the program as nobody");
@@ -279,7 +362,7 @@ private slots:
         QVERIFY(clock.Ticks(2));
         QVERIFY(WindowManagerActivates(clock.Window()));
         QVERIFY2(clock.FindDialog().isEmpty(), "a message box in the middle of work");
-        clock.Signal(SIGTERM);
+        QVERIFY(ChooseFromMenu(clock, "x"));
         QVERIFY2(clock.AnswerMessageBox(), "no message that the file cannot be written");
         QVERIFY(clock.WaitExit());
         QCOMPARE(ReadFileBytes(ini), kFile);

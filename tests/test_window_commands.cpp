@@ -430,6 +430,63 @@ TEST(WindowSaving, FailedWriteWaitsForTheClose)
     EXPECT_EQ(fx.ReadIni(), kZones);
 }
 
+// An end the system asks for (a signal, the session's end, the display's
+// end) never opens the error box, which would hold the log-out up: a write
+// that fails is one line on standard error, the file stays as it was, and
+// the end is reported as failed. Nothing more is written or shown after it.
+struct SystemEnd {
+    const char* name;
+    bool (TForm1::*end)();
+    bool choiceFirst; // a choice made first: what is left to write
+};
+void PrintTo(const SystemEnd& c, std::ostream* os) { *os << c.name; }
+
+class SystemEndWithFailingWrite : public ::testing::TestWithParam<SystemEnd> {};
+
+TEST_P(SystemEndWithFailingWrite, TellsStandardErrorOnly)
+{
+    Form1Fixture fx;
+    fx.WriteIni(kZones);
+    const std::string blocked = fx.dir().File("blocked");
+    ASSERT_TRUE(WriteBytes(blocked, "")); // a file where the folder must go
+    const std::string own = blocked + "/zorvane.INI";
+    TForm1& f = fx.Open({fx.IniPath(), own});
+    if (GetParam().choiceFirst)
+        f.lblHourDblClick();
+    EXPECT_FALSE((f.*GetParam().end)());
+    EXPECT_EQ(fx.warnings, std::vector<std::string>{"zorvane: nach " + own + " kann nicht geschrieben werden"});
+    EXPECT_TRUE(fx.view.errors.empty());
+    f.Closing(); // the window's close event that follows
+    EXPECT_TRUE(fx.view.errors.empty());
+    EXPECT_EQ(fx.warnings.size(), 1u);
+    EXPECT_EQ(ReadBytes(blocked), "");
+    EXPECT_EQ(fx.ReadIni(), kZones);
+}
+
+INSTANTIATE_TEST_SUITE_P(Endings, SystemEndWithFailingWrite,
+                         ::testing::Values(SystemEnd{"signal", &TForm1::ClosingForSystem, false},
+                                           SystemEnd{"signal_after_choice", &TForm1::ClosingForSystem, true},
+                                           SystemEnd{"display_gone_after_choice", &TForm1::SaveBeforeExit, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The user's close after a system end has begun, and a system end after the
+// user's close, find nothing left to do and succeed.
+TEST(WindowSaving, OneEndOnly)
+{
+    Form1Fixture fx;
+    fx.WriteIni(kZones);
+    TForm1& f = fx.Open();
+    EXPECT_TRUE(f.ClosingForSystem());
+    const std::string written = fx.ReadIni();
+    EXPECT_NE(written, kZones);
+    fx.WriteIni(kZones);
+    f.Closing();
+    EXPECT_TRUE(f.ClosingForSystem());
+    EXPECT_TRUE(f.SaveBeforeExit());
+    EXPECT_EQ(fx.ReadIni(), kZones);
+    EXPECT_TRUE(fx.warnings.empty());
+}
+
 // Ended without a close, the clock writes what is not on disk yet (a place
 // whose move had not come to rest) and nothing when all is there.
 TEST(WindowSaving, BeforeExitWritesWhatIsLeft)
