@@ -78,6 +78,10 @@ inline std::string TakesNoArgument(std::string_view option)
 {
     return Joined({"option '", option, "' doesn't allow an argument"});
 }
+inline std::string NamesAFolder(std::string_view option, std::string_view value)
+{
+    return Joined({"option '", option, "' needs a file, not a folder: '", value, "'"});
+}
 inline std::string ExtraOperand(std::string_view operand) { return Joined({"extra operand '", operand, "'"}); }
 
 // No display to open (over ssh, DISPLAY unset or wrong): one line.

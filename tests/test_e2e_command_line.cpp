@@ -68,13 +68,35 @@ private slots:
     }
 
     // Refused before any window, whatever display there is.
-    void unknownOptionIsAnErrorWithTheUsage()
+    void refusedLineIsAnErrorWithTheUsage_data()
     {
-        const Run run = RunProgram({"--bogus"}, WithDisplay(FreeDisplay()));
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QString>("why");
+        QTest::newRow("unknown option") << QStringList{"--bogus"} << "unrecognized option '--bogus'";
+        QTest::newRow("settings file named empty")
+            << QStringList{"--settings", ""} << "option '--settings' requires an argument";
+        QTest::newRow("settings folder") << QStringList{"--settings", QDir::tempPath() + "/"}
+                                         << "option '--settings' needs a file, not a folder: '" + QDir::tempPath() +
+                                                "/'";
+    }
+    void refusedLineIsAnErrorWithTheUsage()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(QString, why);
+        const Run run = RunProgram(args, WithDisplay(FreeDisplay()));
         QCOMPARE(run.status, 2);
         QCOMPARE(run.out, QString());
-        QCOMPARE(run.err, QString("zorvane: unrecognized option '--bogus'\nUsage: zorvane [OPTION]...\n"
-                                  "Try 'zorvane --help' for more information.\n"));
+        QCOMPARE(run.err, "zorvane: " + why + "\nUsage: zorvane [OPTION]...\n"
+                                              "Try 'zorvane --help' for more information.\n");
+    }
+
+    // A session saved with the toolkit's "-session ID" restarts the clock:
+    // the line is taken, and only the display is missing here.
+    void sessionIdIsTaken()
+    {
+        const Run run = RunProgram({"-session", "10d7c9e3a1"}, WithDisplay(QString()));
+        QCOMPARE(run.status, 1);
+        QCOMPARE(run.err, QString("zorvane: cannot open display: DISPLAY is not set\n"));
     }
 
     void noDisplayIsOneLine_data()

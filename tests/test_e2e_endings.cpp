@@ -54,11 +54,17 @@ public:
     // Waits for a word the manager prints: "registered", "saved", "gone".
     bool Said(const QByteArray& word)
     {
-        while (WaitLine())
-            if (process_.readLine().trimmed() == word)
+        while (WaitLine()) {
+            const QByteArray line = process_.readLine().chopped(1);
+            if (line.startsWith("restart\t"))
+                restart_ = QString::fromLocal8Bit(line).split('\t').mid(1);
+            if (line == word)
                 return true;
+        }
         return false;
     }
+    // The restart command the client registered last, once it has been said.
+    QStringList Restart() const { return restart_; }
 
 private:
     bool WaitLine()
@@ -67,6 +73,7 @@ private:
     }
     QProcess process_;
     QByteArray address_;
+    QStringList restart_;
 };
 
 void ChooseThirdZone(RunningClock& clock)
@@ -162,6 +169,7 @@ private slots:
         const QString folder = dir_.filePath(QTest::currentDataTag());
         QDir().mkpath(folder);
         QPoint place;
+        QStringList restart; // the command the session manager would restore the clock with
         {
             XSession display;
             QVERIFY2(display.ok(), "no display of its own");
@@ -206,6 +214,8 @@ private slots:
                 manager->LogOut();
                 QVERIFY2(manager->Said("saved"), "the clock did not save for the session manager");
                 QVERIFY2(clock.WaitExit(), "the clock did not end cleanly when the session manager ended it");
+                restart = manager->Restart();
+                QCOMPARE(restart, QStringList({clock.Folder() + "/zorvane", "--settings", clock.IniPath()}));
                 break;
             }
             QVERIFY(clock.WaitEnded());
@@ -217,8 +227,9 @@ private slots:
         QCOMPARE(Value(after, "Top"), QByteArray::number(place.y()));
         QCOMPARE(Value(after, "Left"), QByteArray::number(place.x()));
 
-        // The next start, on the test's own display, which lives on.
-        RunningClock again({}, folder);
+        // The next start, on the test's own display, which lives on; after
+        // a log-out, with the command the session manager would run.
+        RunningClock again({}, folder, {}, restart.mid(1));
         QVERIFY(!again.Window().isEmpty());
         QVERIFY(again.WaitOuterSize(QSize(200, 70))); // no frame, as chosen
         QVERIFY(again.WaitOuterPlace(place));

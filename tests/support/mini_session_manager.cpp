@@ -3,7 +3,8 @@
 // line of standard output, and at "logout" on standard input ends the
 // session as a desktop's log-out does: SaveYourself (global, shutdown, no
 // interaction) to every client, then Die to each once it has saved. It
-// prints what happens, one word a line: registered, saved, gone.
+// prints what happens, one word a line: registered, saved, gone, and the
+// restart command each client registers.
 #include <X11/ICE/ICElib.h>
 #include <X11/SM/SMlib.h>
 
@@ -55,10 +56,20 @@ void CloseConnection(SmsConn conn, SmPointer, int count, char** reasons)
     SmsCleanUp(conn);
     Say("gone");
 }
+// The restart command a client registers, on one line: "restart", then
+// each of its words after a tab.
 void SetProperties(SmsConn, SmPointer, int count, SmProp** props)
 {
-    for (int i = 0; i < count; ++i)
+    for (int i = 0; i < count; ++i) {
+        if (std::strcmp(props[i]->name, SmRestartCommand) == 0) {
+            std::string line = "restart";
+            for (int v = 0; v < props[i]->num_vals; ++v)
+                line.append("\t").append(static_cast<const char*>(props[i]->vals[v].value),
+                                         static_cast<std::size_t>(props[i]->vals[v].length));
+            Say(line.c_str());
+        }
         SmFreeProperty(props[i]);
+    }
     std::free(props);
 }
 void DeleteProperties(SmsConn, SmPointer, int count, char** names)
