@@ -17,6 +17,13 @@ std::optional<std::string> ReadWholeFile(const std::string& path);
 // place. Returns false, with the old file left as it was, on failure.
 bool ReplaceFileContents(const std::string& path, std::string_view bytes);
 
+// The file a write to path replaces, as the system finds it: symbolic links
+// at the end followed (a dangling one names the file it would create), and
+// the folder resolved as opening the file resolves it (its links and ".."
+// parts), when it is there. Two names of one file give one path. POSIX
+// only.
+std::string ResolvedTarget(const std::string& path);
+
 // Nothing at all is at path (a dangling symbolic link counts as nothing: a
 // write creates the file it names).
 bool IsMissing(const std::string& path);
@@ -31,5 +38,7 @@ bool CanKeepSettingsAt(const std::string& path);
 // only (0700), as the XDG rules ask of configuration folders. True when the
 // folder is there afterwards.
 bool CreateFolders(const std::string& folder);
+// The folder alone, when the one above it is there.
+bool CreateFolder(const std::string& folder);
 
 } // namespace zorvane

@@ -84,6 +84,14 @@ bool Replaceable(const fs::path& target, const struct stat& st)
 
 } // namespace
 
+std::string ResolvedTarget(const std::string& path)
+{
+    const fs::path target = ResolveLinks(path);
+    std::error_code ec;
+    const fs::path folder = fs::canonical(FolderOf(target.native()), ec);
+    return ec ? target.string() : (folder / target.filename()).string();
+}
+
 std::optional<std::string> ReadWholeFile(const std::string& path)
 {
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
@@ -161,6 +169,15 @@ bool CanKeepSettingsAt(const std::string& path)
     const fs::path parent = FolderOf(target.native());
     return ::stat(parent.c_str(), &folder) == 0 && S_ISDIR(folder.st_mode) &&
            ::access(parent.c_str(), W_OK | X_OK) == 0;
+}
+
+bool CreateFolder(const std::string& folder)
+{
+    constexpr mode_t kOwnerOnly = 0700;
+    struct stat st {};
+    if (::mkdir(folder.c_str(), kOwnerOnly) != 0 && errno != EEXIST)
+        return false;
+    return ::stat(folder.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
 bool CreateFolders(const std::string& folder)

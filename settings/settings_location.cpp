@@ -69,8 +69,8 @@ SettingsPaths ResolveSettingsPaths(std::string_view executablePath, const Locati
     // table, with the eight values written over it.
     for (const std::string& candidate : {*user, beside, StarterTablePath(executablePath)})
         if (probes.isReadableFile(candidate))
-            return {candidate, *user};
-    return {*user, *user};
+            return {candidate, *user, true};
+    return {*user, *user, true};
 }
 
 SettingsPaths ChosenSettingsPaths(std::string_view file, std::string_view executablePath,

@@ -26,7 +26,7 @@ SavedSettings TForm1::CurrentSettings() const
 void TForm1::FormClose()
 {
     const SavedSettings values = CurrentSettings();
-    SettingsFile file(state_.settingsPaths.write, state_.settingsPaths.read);
+    SettingsFile file(state_.settingsPaths.write, state_.settingsPaths.read, state_.settingsPaths.userFolder);
     WriteSettings(file, values);
     file.Commit();
     onDisk_ = values;
