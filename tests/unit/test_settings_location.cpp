@@ -364,11 +364,17 @@ TEST(ChosenSettingsFile, StartsAsAUsersFile)
     EXPECT_EQ(ChosenSettingsPaths(chosen, kExe, bare.Probes()).read, chosen); // nothing to start from
 }
 
+// A relative name is taken from the current folder. A ".." is left for
+// the system to resolve: after a linked folder it leads out of the link's
+// target, not back to where the name's text began.
 TEST(ChosenSettingsFile, RelativeNamesAreTakenFromTheCurrentFolder)
 {
     const World world;
-    const std::string expected = (fs::current_path() / "clocks" / "tokyo.INI").string();
-    EXPECT_EQ(ChosenSettingsPaths("clocks/./tokyo.INI", kExe, world.Probes()).write, expected);
+    const fs::path here = fs::current_path();
+    EXPECT_EQ(ChosenSettingsPaths("clocks/./tokyo.INI", kExe, world.Probes()).write,
+              (here / "clocks" / "tokyo.INI").string());
+    EXPECT_EQ(ChosenSettingsPaths("link//../x.INI", kExe, world.Probes()).write, (here / "link" / ".." / "x.INI").string());
+    EXPECT_EQ(ChosenSettingsPaths("/w/link/../x.INI", kExe, world.Probes()).write, "/w/link/../x.INI");
 }
 
 } // namespace
