@@ -10,6 +10,7 @@
 #include "ui/main/form1_widget.h"
 #include "core/messages.h"
 #include "app/no_bus_launch.h"
+#include "app/platform_start.h"
 #include "settings/settings_claim.h"
 #include "core/options.h"
 #include "app/termination.h"
@@ -51,7 +52,12 @@ int main(int argc, char* argv[])
     }
 
     zorvane::NoBusLaunch noBusLaunch;
+    zorvane::PlatformStartWatch platformStart;
     zorvane::ZorvaneApplication app(argc, argv);
+    if (const std::optional<std::string> noScreen = platformStart.Finish()) {
+        std::fputs(noScreen->c_str(), stderr);
+        return zorvane::kExitFailure;
+    }
     noBusLaunch.Done();
     const std::optional<zorvane::SettingsPaths> settings = zorvane::SystemSettingsPaths(settingsFile);
     if (!settings) { // no guess at a settings file: the user is told, nothing is written

@@ -92,6 +92,18 @@ inline std::string NoDisplayText(std::string_view display)
     return Joined({kProgramName, ": cannot open display '", display, "'\n"});
 }
 
+// The toolkit could not start on its platform: "zorvane: cannot open
+// display 'wayland-77'", "... display (platform 'eglfs')".
+inline std::string NoPlatformText(std::string_view platform, std::string_view display)
+{
+    std::string text = Joined({kProgramName, ": cannot open display"});
+    if (!display.empty())
+        text.append(Joined({" '", display, "'"}));
+    if (!platform.empty())
+        text.append(Joined({" (platform '", platform, "')"}));
+    return text + "\n";
+}
+
 // "zorvane --help": what the program is, its options and which settings
 // file it uses.
 inline std::string HelpText(std::string_view optionsTable, std::string_view settingsFile, std::string_view readFirst)

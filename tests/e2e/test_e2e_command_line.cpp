@@ -99,19 +99,39 @@ private slots:
         QCOMPARE(run.err, QString("zorvane: cannot open display: DISPLAY is not set\n"));
     }
 
+    // No display, for every platform the toolkit may start on: one line
+    // and status 1, never the toolkit's abort.
     void noDisplayIsOneLine_data()
     {
-        QTest::addColumn<QString>("display");
+        QTest::addColumn<QStringList>("environment");
+        QTest::addColumn<QString>("needsAbsent"); // a device that would give the platform a screen
         QTest::addColumn<QString>("said");
-        QTest::newRow("unset") << QString() << "zorvane: cannot open display: DISPLAY is not set\n";
+        QTest::newRow("unset") << QStringList() << QString() << "zorvane: cannot open display: DISPLAY is not set\n";
         const QString free = FreeDisplay();
-        QTest::newRow("wrong") << free << "zorvane: cannot open display '" + free + "'\n";
+        QTest::newRow("wrong") << QStringList{"DISPLAY=" + free} << QString()
+                               << "zorvane: cannot open display '" + free + "'\n";
+        QTest::newRow("Wayland's, not there") << QStringList{"WAYLAND_DISPLAY=wayland-77"} << QString()
+                                              << "zorvane: cannot open display 'wayland-77'\n";
+        QTest::newRow("Wayland named, none set") << QStringList{"QT_QPA_PLATFORM=wayland"} << QString()
+                                                 << "zorvane: cannot open display (platform 'wayland')\n";
+        QTest::newRow("a platform that is not there") << QStringList{"QT_QPA_PLATFORM=bogus"} << QString()
+                                                      << "zorvane: cannot open display (platform 'bogus')\n";
+        QTest::newRow("EGL without a device") << QStringList{"QT_QPA_PLATFORM=eglfs"} << "/dev/dri"
+                                              << "zorvane: cannot open display (platform 'eglfs')\n";
+        QTest::newRow("framebuffer without one, no screen")
+            << QStringList{"QT_QPA_PLATFORM=linuxfb"} << "/dev/fb0" << "zorvane: cannot open display (platform 'linuxfb')\n";
     }
     void noDisplayIsOneLine()
     {
-        QFETCH(QString, display);
+        QFETCH(QStringList, environment);
+        QFETCH(QString, needsAbsent);
         QFETCH(QString, said);
-        const Run run = RunProgram({}, WithDisplay(display));
+        if (!needsAbsent.isEmpty() && QFileInfo::exists(needsAbsent))
+            QSKIP("this machine has the device: the platform would start");
+        QProcessEnvironment env = WithDisplay(QString());
+        for (const QString& setting : environment)
+            env.insert(setting.section('=', 0, 0), setting.section('=', 1));
+        const Run run = RunProgram({}, env);
         QCOMPARE(run.status, 1);
         QCOMPARE(run.err, said);
         QCOMPARE(run.out, QString());
