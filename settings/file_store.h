@@ -13,8 +13,10 @@ std::optional<std::string> ReadWholeFile(const std::string& path);
 // Replaces the file's content at once: a temporary file beside it is written,
 // flushed and renamed over it, keeping its permissions; a symbolic link keeps
 // pointing at its target, which is the file replaced. When the folder takes
-// no new file but the file itself is writable, the file is rewritten in
-// place. Returns false, with the old file left as it was, on failure.
+// no new file (no right to write in it) but the file itself is writable,
+// the file is rewritten in place; where no temporary file can be made for
+// any other reason, the write fails. Returns false, with the old file left
+// as it was and no temporary file beside it, on failure.
 bool ReplaceFileContents(const std::string& path, std::string_view bytes);
 
 // The file a write to path replaces, as the system finds it: symbolic links
