@@ -336,8 +336,9 @@ TEST_P(FailedWrite, KeepsTheOldFile)
     const FailRow& row = GetParam();
     const std::string path = Path(row.file);
     const std::string old = "[TimeZoneTable]\nTotal=1\n0=+01 00 Mine\n";
-    if (row.obstacle == Obstacle::ReadOnlyFile || row.obstacle == Obstacle::WriteCutShort)
+    if (row.obstacle == Obstacle::ReadOnlyFile || row.obstacle == Obstacle::WriteCutShort) {
         ASSERT_TRUE(WriteBytes(path, old));
+    }
     if (row.obstacle == Obstacle::ReadOnlyFile)
         fs::permissions(path, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
     else if (row.obstacle == Obstacle::FolderInItsPlace)
