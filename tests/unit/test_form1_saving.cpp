@@ -50,6 +50,22 @@ TEST(WindowClose, WritesTheWriteFileSeededFromTheReadFile)
                                       "[Timezone]\nArea=0\n[Colors]\nBackground=16776960\nText=0\n");
 }
 
+// A user's own file made by hand while the first run still reads the
+// starter table is the file the first choice writes into: the starter's
+// bytes stand in only while the file is not there.
+TEST(WindowClose, AFileMadeDuringTheFirstRunIsKept)
+{
+    Form1Fixture fx;
+    ASSERT_TRUE(WriteBytes(fx.dir().File("starter.INI"), "; the starter\n" + kZones));
+    const std::string own = fx.dir().File("own.INI");
+    TForm1& f = fx.Open({fx.dir().File("starter.INI"), own});
+    const std::string byHand = "; mine\n[TimeZoneTable]\nTotal=1\n0=+01 00 Lagos\n";
+    ASSERT_TRUE(WriteBytes(own, byHand));
+    f.lblHourDblClick();
+    EXPECT_EQ(ReadBytes(own), byHand + "[Settings]\nTop=20\nLeft=20\nOnTop=0\nTitleBar=0\nAppearance=0\n"
+                                       "[Timezone]\nArea=0\n[Colors]\nBackground=16776960\nText=0\n");
+}
+
 // A settings file that cannot be written (a file stands where its folder
 // would be made): the message once, the old file kept, and the window may
 // close all the same.
@@ -144,6 +160,27 @@ TEST(WindowSaving, OnlyChoicesWrite)
     f.TimeZone1Click();
     f.ListBox1Click(-1);
     f.MoveSettled();
+    EXPECT_EQ(fx.ReadIni(), edited);
+}
+
+// What was written last is what is on disk: after a move has been written,
+// a value edited by hand survives a settled move that moved nothing and an
+// end that finds nothing left to write.
+TEST(WindowSaving, AWrittenMoveIsOnDisk)
+{
+    Form1Fixture fx;
+    fx.WriteIni(kZones);
+    TForm1& f = fx.Open();
+    fx.view.client.left += 100;
+    f.MoveSettled();
+    const std::string moved = fx.ReadIni();
+    ASSERT_NE(moved.find("Left=120\n"), std::string::npos);
+    std::string edited = moved;
+    edited.replace(edited.find("Area=0"), 6, "Area=3");
+    fx.WriteIni(edited);
+    f.MoveSettled();
+    EXPECT_EQ(fx.ReadIni(), edited);
+    EXPECT_TRUE(f.SaveBeforeExit());
     EXPECT_EQ(fx.ReadIni(), edited);
 }
 
