@@ -76,6 +76,38 @@ private:
     QStringList restart_;
 };
 
+// The session a clock of the ending runs in: with the test's own session
+// manager for a log-out (none when it was not built), else without one.
+class SessionFor {
+public:
+    explicit SessionFor(Ending ending)
+        : manager_(ending == Ending::SessionLogout ? std::make_unique<SessionManager>() : nullptr),
+          address_("SESSION_MANAGER", manager_ ? std::optional<QByteArray>(manager_->Address()) : std::nullopt)
+    {
+    }
+    bool Unavailable() const { return manager_ && manager_->Address().isEmpty(); }
+    SessionManager* manager() const { return manager_.get(); }
+
+private:
+    std::unique_ptr<SessionManager> manager_;
+    EnvOverride address_;
+};
+
+// The endings that are only sent: the X server killed, or a signal (the
+// session manager's log-out is the manager's).
+void Send(Ending ending, RunningClock& clock, XSession& display)
+{
+    constexpr std::pair<Ending, int> kSignals[] = {
+        {Ending::Kill, SIGKILL}, {Ending::Term, SIGTERM}, {Ending::Hangup, SIGHUP}, {Ending::Interrupt, SIGINT}};
+    if (ending == Ending::XServerKilled)
+        display.KillServer();
+    for (const auto& [sent, signal] : kSignals)
+        if (sent == ending)
+            clock.Signal(signal);
+}
+
+constexpr const char* kNoManager = "no session manager: the X session libraries (libsm-dev, libice-dev) were not found";
+
 void ChooseThirdZone(RunningClock& clock)
 {
     QVERIFY(ChooseFromMenu(clock, "z"));
@@ -173,15 +205,10 @@ private slots:
         {
             XSession display;
             QVERIFY2(display.ok(), "no display of its own");
-            std::unique_ptr<SessionManager> manager;
-            std::optional<QByteArray> sessionManager;
-            if (ending == Ending::SessionLogout) {
-                manager = std::make_unique<SessionManager>();
-                if (manager->Address().isEmpty())
-                    QSKIP("no session manager: the X session libraries (libsm-dev, libice-dev) were not found");
-                sessionManager = manager->Address();
-            }
-            const EnvOverride session("SESSION_MANAGER", sessionManager);
+            const SessionFor session(ending);
+            if (session.Unavailable())
+                QSKIP(kNoManager);
+            SessionManager* manager = session.manager();
             RunningClock clock(kFile, folder);
             if (manager)
                 QVERIFY2(manager->Said("registered"), "the clock did not join the session");
@@ -191,32 +218,17 @@ private slots:
             SwitchTitleBar(clock, 70);
             place = Drag(clock, QPoint(240, 180), 12);
             QVERIFY2(place.x() > 250 && place.y() > 200, "the drag did not move the window");
-            switch (ending) {
-            case Ending::XServerKilled:
-                display.KillServer();
-                break;
-            case Ending::Kill:
-                // Nothing runs at a SIGKILL: the place is there once the
-                // move has come to rest.
+            // Nothing runs at a SIGKILL: the place is there once the move
+            // has come to rest.
+            if (ending == Ending::Kill)
                 QVERIFY(WaitUntil([&] { return Value(clock.Ini(), "Top") == QByteArray::number(place.y()); }));
-                clock.Signal(SIGKILL);
-                break;
-            case Ending::Term:
-                clock.Signal(SIGTERM);
-                break;
-            case Ending::Hangup:
-                clock.Signal(SIGHUP);
-                break;
-            case Ending::Interrupt:
-                clock.Signal(SIGINT);
-                break;
-            case Ending::SessionLogout:
+            Send(ending, clock, display);
+            if (manager) {
                 manager->LogOut();
                 QVERIFY2(manager->Said("saved"), "the clock did not save for the session manager");
                 QVERIFY2(clock.WaitExit(), "the clock did not end cleanly when the session manager ended it");
                 restart = manager->Restart();
                 QCOMPARE(restart, QStringList({clock.Folder() + "/zorvane", "--settings", clock.IniPath()}));
-                break;
             }
             QVERIFY(clock.WaitEnded());
         }
@@ -271,39 +283,19 @@ private slots:
         }
         XSession display;
         QVERIFY2(display.ok(), "no display of its own");
-        std::unique_ptr<SessionManager> manager;
-        std::optional<QByteArray> sessionManager;
-        if (ending == Ending::SessionLogout) {
-            manager = std::make_unique<SessionManager>();
-            if (manager->Address().isEmpty())
-                QSKIP("no session manager: the X session libraries (libsm-dev, libice-dev) were not found");
-            sessionManager = manager->Address();
-        }
-        const EnvOverride session("SESSION_MANAGER", sessionManager);
+        const SessionFor session(ending);
+        if (session.Unavailable())
+            QSKIP(kNoManager);
+        SessionManager* manager = session.manager();
         RunningClock clock({}, folder, {}, {"--settings", own}, /*keepStderr=*/true);
         if (manager)
             QVERIFY2(manager->Said("registered"), "the clock did not join the session");
         QVERIFY(clock.WaitOuterSize(QSize(200, 95)));
         SwitchTitleBar(clock, 70); // its write fails, and shows nothing yet
-        switch (ending) {
-        case Ending::XServerKilled:
-            display.KillServer();
-            break;
-        case Ending::Term:
-            clock.Signal(SIGTERM);
-            break;
-        case Ending::Hangup:
-            clock.Signal(SIGHUP);
-            break;
-        case Ending::Interrupt:
-            clock.Signal(SIGINT);
-            break;
-        case Ending::SessionLogout:
+        Send(ending, clock, display);
+        if (manager) {
             manager->LogOut();
             QVERIFY2(manager->Said("saved"), "the clock did not answer the session manager");
-            break;
-        case Ending::Kill:
-            break;
         }
         QVERIFY2(clock.WaitEnded(), "the clock did not end");
         QCOMPARE(clock.ExitCode(), 1);

@@ -250,10 +250,10 @@ TEST_P(SystemEndWithFailingWrite, TellsStandardErrorOnly)
 {
     Form1Fixture fx;
     fx.WriteIni(kZones);
-    const std::string blocked = fx.dir().File("blocked");
-    ASSERT_TRUE(WriteBytes(blocked, "")); // a file where the folder must go
+    const std::string blocked = fx.dir().File("not-a-folder");
     const std::string own = blocked + "/zorvane.INI";
     TForm1& f = fx.Open({fx.IniPath(), own});
+    ASSERT_TRUE(WriteBytes(blocked, "")); // a file where the folder must go
     if (GetParam().choiceFirst)
         f.lblHourDblClick();
     EXPECT_FALSE((f.*GetParam().end)());
