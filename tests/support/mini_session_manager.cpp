@@ -143,6 +143,7 @@ int main()
             fds.push_back({IceGetListenConnectionNumber(listeners[i]), POLLIN, 0});
         for (IceConn c : connections)
             fds.push_back({IceConnectionNumber(c), POLLIN, 0});
+        const std::size_t polled = connections.size(); // those accepted below are read next time round
         if (::poll(fds.data(), fds.size(), -1) < 0)
             continue;
         if (fds[0].revents) {
@@ -169,7 +170,7 @@ int main()
         std::vector<IceConn> open;
         for (std::size_t i = 0; i < connections.size(); ++i) {
             IceConn c = connections[i];
-            const IceProcessMessagesStatus status = fds[1 + count + i].revents
+            const IceProcessMessagesStatus status = i < polled && fds[1 + count + i].revents
                                                         ? IceProcessMessages(c, nullptr, nullptr)
                                                         : IceProcessMessagesSuccess;
             if (status == IceProcessMessagesConnectionClosed)

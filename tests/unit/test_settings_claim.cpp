@@ -5,10 +5,12 @@
 #include <map>
 #include <set>
 
+#ifndef _WIN32
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 #include "settings/settings_claim.h"
 #include "tests/support/temp_dir.h"
@@ -122,6 +124,7 @@ TEST(SystemLocks, OneHolderAtATime)
     EXPECT_FALSE(std::filesystem::exists(dir.path() / "a"));
 }
 
+#ifndef _WIN32
 // The lock belongs to the file a write replaces, whatever name leads to it:
 // a clock on another name of a file another clock keeps finds it in use,
 // and a name that only looks the same leads to another file.
@@ -188,5 +191,7 @@ TEST(SystemLocks, AnotherUsersLockIsNoLockToBeHad)
     EXPECT_EQ(claimed.inUse, "");
     ::close(theirs);
 }
+
+#endif // the POSIX locks' own rules
 
 } // namespace
