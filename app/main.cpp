@@ -74,7 +74,7 @@ int main(int argc, char* argv[])
     bool endFailed = false; // an end the system asked for could not save
     zorvane::CloseOnTermination(
         &form, {[&form, &endFailed] {
-                    endFailed = !form.logic().ClosingForSystem() || endFailed;
+                    endFailed = !form.logic().ClosingForSystem();
                     form.close();
                 },
                 [&form] { form.logic().MoveSettled(); },

@@ -14,9 +14,9 @@ class QObject;
 namespace zorvane {
 
 struct TerminationHandlers {
-    // On the UI thread, when one of the signals arrives, or when the
+    // On the UI thread, once: when one of the signals arrives, or when the
     // application is told to quit (the session manager's end) before its
-    // window has closed.
+    // window has closed. A modal window open then is closed after it.
     std::function<void()> endBySystem;
     // When the session manager asks for the data.
     std::function<void()> saveNow;

@@ -310,6 +310,25 @@ private slots:
         QCOMPARE(left, QStringList({"own.INI", "own.INI.lock", "zorvane"}));
     }
 
+    // A signal while the box of the user's failed close waits for an
+    // answer (a log-out at that moment) ends the clock all the same, the
+    // file as it was; a second signal changes nothing.
+    void aSignalEndsTheBoxOfAFailedClose()
+    {
+        QTemporaryDir row(dir_.filePath("box-XXXXXX"));
+        const QString own = row.filePath("own.INI");
+        QVERIFY(WriteFileBytes(own, kFile));
+        QCOMPARE(::chmod(own.toLocal8Bit().constData(), 0444), 0);
+        RunningClock clock({}, row.path(), {}, {"--settings", own});
+        QVERIFY(clock.WaitOuterSize(QSize(200, 95)));
+        QVERIFY(ChooseFromMenu(clock, "x"));
+        QVERIFY2(!clock.Dialog().isEmpty(), "no message that the file cannot be written");
+        clock.Signal(SIGTERM);
+        clock.Signal(SIGTERM);
+        QVERIFY2(clock.WaitEnded(), "the box held the end up");
+        QCOMPARE(ReadFileBytes(own), kFile);
+    }
+
     // The file is written once a drag has come to rest, not for each of its
     // motion events, and each choice once.
     void aDragWritesOnce()
