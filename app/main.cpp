@@ -54,10 +54,7 @@ int main(int argc, char* argv[])
     zorvane::NoBusLaunch noBusLaunch;
     zorvane::PlatformStartWatch platformStart;
     zorvane::ZorvaneApplication app(argc, argv);
-    if (const std::optional<std::string> noScreen = platformStart.Finish()) {
-        std::fputs(noScreen->c_str(), stderr);
-        return zorvane::kExitFailure;
-    }
+    platformStart.Finish();
     noBusLaunch.Done();
     const std::optional<zorvane::SettingsPaths> settings = zorvane::SystemSettingsPaths(settingsFile);
     if (!settings) { // no guess at a settings file: the user is told, nothing is written

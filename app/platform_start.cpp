@@ -49,25 +49,30 @@ PlatformStartWatch::~PlatformStartWatch()
     }
 }
 
-std::optional<std::string> PlatformStartWatch::Finish()
+void PlatformStartWatch::Finish()
 {
+    if (!QGuiApplication::primaryScreen())
+        NotStarted();
     qInstallMessageHandler(previous_);
     gHeld = nullptr;
-    if (!QGuiApplication::primaryScreen())
-        return NoPlatformLine();
     for (const auto& [type, text] : held_)
         qt_message_output(type, QMessageLogContext(), text);
     held_.clear();
-    return std::nullopt;
+}
+
+// The toolkit's platform is half started, and has no way to be ended: the
+// run ends here, as the toolkit would end it, but with the one line.
+void PlatformStartWatch::NotStarted()
+{
+    std::fputs(NoPlatformLine().c_str(), stderr);
+    std::fflush(stderr);
+    std::_Exit(kExitFailure);
 }
 
 void PlatformStartWatch::Hold(QtMsgType type, const QMessageLogContext&, const QString& text)
 {
-    if (type == QtFatalMsg) {
-        std::fputs(NoPlatformLine().c_str(), stderr);
-        std::fflush(stderr);
-        std::_Exit(kExitFailure); // nothing of the toolkit's is up to be ended
-    }
+    if (type == QtFatalMsg)
+        NotStarted();
     if (gHeld)
         gHeld->emplace_back(type, text);
 }

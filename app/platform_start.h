@@ -8,8 +8,6 @@
 // status 1.
 #include <QString>
 #include <QtGlobal>
-#include <optional>
-#include <string>
 #include <utility>
 #include <vector>
 
@@ -19,15 +17,16 @@ class PlatformStartWatch {
 public:
     PlatformStartWatch(); // before the application is made
     ~PlatformStartWatch();
-    // Once the application exists: the line to print when it has no screen
-    // (what was held back is dropped, the line says it); nothing when it
-    // has one, and what was held back is passed on.
-    std::optional<std::string> Finish();
+    // Once the application exists: without a screen (a framebuffer that
+    // is not there) the run ends as at a fatal message, what was held back
+    // dropped, the line says it; with one, what was held back is passed on.
+    void Finish();
     PlatformStartWatch(const PlatformStartWatch&) = delete;
     PlatformStartWatch& operator=(const PlatformStartWatch&) = delete;
 
 private:
     static void Hold(QtMsgType type, const QMessageLogContext& context, const QString& text);
+    [[noreturn]] static void NotStarted();
 
     QtMessageHandler previous_;
     std::vector<std::pair<QtMsgType, QString>> held_;
