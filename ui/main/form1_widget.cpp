@@ -34,10 +34,6 @@ QFont DesignFont(const QString& family, int pixels, bool bold)
     return font;
 }
 
-// How long after the last move the window counts as at rest. A window
-// manager sends a configure event for each step of a drag, tens a second.
-constexpr int kMoveSettleMs = 400;
-
 } // namespace
 
 Form1Widget::Form1Widget(FormEnvironment env, QWidget* parent)
@@ -50,9 +46,8 @@ Form1Widget::Form1Widget(FormEnvironment env, QWidget* parent)
     connect(modal_, &ModalWatch::Changed, this, [this](bool open) { FollowModal(open); });
     BuildDesign();
     BuildMenu();
-    moveSettle_.setSingleShot(true);
-    moveSettle_.setInterval(kMoveSettleMs);
-    connect(&moveSettle_, &QTimer::timeout, this, [this] { logic_.MoveSettled(); });
+    moveTimer_.setSingleShot(true);
+    connect(&moveTimer_, &QTimer::timeout, this, [this] { logic_.moves().TimerFired(); });
     logic_.FormCreate();
     Timer1->Start();
 }
