@@ -19,11 +19,6 @@ struct LinkState {
     LRESULT Handle(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
 };
 
-LinkState* StateOf(HWND hwnd)
-{
-    return reinterpret_cast<LinkState*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
-}
-
 void Paint(HWND hwnd, const LinkState& s)
 {
     PAINTSTRUCT ps;
@@ -112,7 +107,7 @@ void RegisterHyperLink(HINSTANCE instance)
 
 void SetUpHyperLink(HWND link, const std::wstring& text, const std::wstring& target, HFONT font)
 {
-    LinkState* s = StateOf(link);
+    LinkState* s = ObjectOf<LinkState>(link);
     s->target = target;
     s->font = font;
     SetWindowTextW(link, text.c_str());

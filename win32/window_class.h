@@ -22,9 +22,15 @@ void RegisterWindowClass(HINSTANCE instance, const wchar_t* name, WNDPROC proc, 
 // control a dialog template creates, which no one hands an object).
 enum class Behind { Given, OwnedByWindow };
 
+// The object behind one of the program's windows, kept in GWLP_USERDATA.
+template <class T> T* ObjectOf(HWND hwnd)
+{
+    return reinterpret_cast<T*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+}
+
 // A window procedure for a class whose windows each have an object behind
-// them, kept in GWLP_USERDATA: from WM_NCCREATE on every message goes to
-// the object's Handle; a window without one gets the default procedure.
+// them: from WM_NCCREATE on every message goes to the object's Handle; a
+// window without one gets the default procedure.
 template <class T, LRESULT (T::*Handle)(HWND, UINT, WPARAM, LPARAM), Behind kBehind = Behind::Given>
 LRESULT CALLBACK WindowProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp)
 {
@@ -36,7 +42,7 @@ LRESULT CALLBACK WindowProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp)
             object = static_cast<T*>(reinterpret_cast<const CREATESTRUCTW*>(lp)->lpCreateParams);
         SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(object));
     }
-    T* object = reinterpret_cast<T*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+    T* object = ObjectOf<T>(hwnd);
     if (!object)
         return DefWindowProcW(hwnd, msg, wp, lp);
     const LRESULT result = (object->*Handle)(hwnd, msg, wp, lp);
