@@ -5,8 +5,8 @@
 #include "app/executable_path.h"
 #include "core/messages.h"
 #include "settings/settings_file.h"
-#include "window/system_zone_rules.h"
-#include "window/zone_listing.h"
+#include "zones/system_zone_rules.h"
+#include "app/zone_listing.h"
 
 namespace zorvane {
 

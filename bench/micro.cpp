@@ -3,7 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "core/clock.h"
-#include "settings/document_reader.h"
+#include "settings/ini/document_reader.h"
 #include "core/zone_table.h"
 
 namespace {

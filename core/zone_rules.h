@@ -1,7 +1,7 @@
 #pragma once
 // A place's time-zone rule as the platform's own database gives it: the
 // offset in force at one instant and the instant it next changes. Each
-// platform has one implementation (window/system_zone_rules.h); tests use
+// platform has one implementation (zones/system_zone_rules.h); tests use
 // fakes. The machine's own local zone never enters it.
 #include <cstdint>
 #include <optional>

@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "settings/document_reader.h"
+#include "settings/ini/document_reader.h"
 #include "settings/settings_keys.h"
 #include "core/text.h"
 #include "core/zone_table.h"

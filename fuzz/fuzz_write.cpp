@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "settings/profile_document.h"
+#include "settings/ini/profile_document.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 #include <windows.h>
 
 #include "settings/file_store.h"
-#include "settings/utf16_win32.h"
+#include "platform/utf16_win32.h"
 
 namespace zorvane {
 

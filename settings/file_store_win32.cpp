@@ -6,7 +6,7 @@
 
 #include <atomic>
 
-#include "settings/utf16_win32.h"
+#include "platform/utf16_win32.h"
 
 namespace zorvane {
 

@@ -2,7 +2,7 @@
 
 #include "settings/file_store.h"
 #include "settings/folder_of.h"
-#include "settings/profile_values.h"
+#include "settings/ini/profile_values.h"
 #include "core/messages.h"
 #include "settings/settings_source.h"
 

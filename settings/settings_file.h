@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "settings/profile_document.h"
+#include "settings/ini/profile_document.h"
 #include "core/zone_table.h"
 
 namespace zorvane {

@@ -7,7 +7,7 @@
 
 #include "settings/file_store.h"
 #include "settings/folder_of.h"
-#include "settings/utf16_win32.h"
+#include "platform/utf16_win32.h"
 
 namespace zorvane {
 

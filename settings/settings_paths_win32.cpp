@@ -4,7 +4,7 @@
 #include <shlobj.h>
 
 #include "settings/folder_of.h"
-#include "settings/utf16_win32.h"
+#include "platform/utf16_win32.h"
 
 namespace zorvane {
 

@@ -7,7 +7,7 @@
 #include <windows.h>
 
 #include "core/text.h"
-#include "settings/utf16_win32.h"
+#include "platform/utf16_win32.h"
 
 namespace zorvane {
 

@@ -8,7 +8,7 @@ name could pick another folder's header of the same name.
 import pathlib, re, sys
 
 root = pathlib.Path(sys.argv[1])
-SOURCE_FOLDERS = ("app", "bench", "core", "fuzz", "settings", "tests", "ui", "win32", "window")
+SOURCE_FOLDERS = ("app", "bench", "core", "fuzz", "platform", "settings", "tests", "ui", "win32", "window", "zones")
 GENERATED = {"generated/zorvane_version.h", "generated/windows_zone_table.inc"}
 include = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.M)
 

@@ -6,7 +6,7 @@
 #include "win32/hyper_link.h"
 #include "core/messages.h"
 #include "win32/resource.h"
-#include "settings/utf16_win32.h"
+#include "platform/utf16_win32.h"
 
 namespace zorvane::win32 {
 

@@ -11,9 +11,9 @@
 #include "core/options.h"
 #include "settings/settings_file.h"
 #include "settings/settings_paths_win32.h"
-#include "window/system_zone_rules.h"
-#include "settings/utf16_win32.h"
-#include "window/zone_listing.h"
+#include "zones/system_zone_rules.h"
+#include "platform/utf16_win32.h"
+#include "app/zone_listing.h"
 #include "generated/zorvane_version.h"
 
 namespace zorvane::win32 {

@@ -11,7 +11,7 @@
 #include "core/messages.h"
 #include "win32/resource.h"
 #include "win32/system_colors.h"
-#include "settings/utf16_win32.h"
+#include "platform/utf16_win32.h"
 
 namespace zorvane::win32 {
 

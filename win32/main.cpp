@@ -16,8 +16,8 @@
 #include "core/messages.h"
 #include "settings/settings_claim.h"
 #include "settings/settings_paths_win32.h"
-#include "window/system_zone_rules.h"
-#include "settings/utf16_win32.h"
+#include "zones/system_zone_rules.h"
+#include "platform/utf16_win32.h"
 
 namespace {
 

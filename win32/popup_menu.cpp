@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "settings/utf16_win32.h"
+#include "platform/utf16_win32.h"
 
 namespace zorvane::win32 {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "settings/profile_document.h"
+#include "settings/ini/profile_document.h"
 #include "settings/settings_keys.h"
 
 namespace zorvane::testing {

@@ -7,12 +7,12 @@
 #include <optional>
 #include <string>
 
-#include "settings/profile_document.h"
+#include "settings/ini/profile_document.h"
 #include "settings/settings_file.h"
 #include "settings/settings_keys.h"
 #include "settings/settings_paths_win32.h"
 #include "settings/settings_source.h"
-#include "settings/utf16_win32.h"
+#include "platform/utf16_win32.h"
 #include "tests/win32/win32_files.h"
 
 using namespace zorvane;

@@ -15,9 +15,9 @@
 #include <vector>
 
 #include "core/clock.h"
-#include "window/system_zone_rules.h"
-#include "window/system_zone_rules_win32.h"
-#include "window/windows_zone_names.h"
+#include "zones/system_zone_rules.h"
+#include "zones/system_zone_rules_win32.h"
+#include "zones/windows_zone_names.h"
 
 using namespace zorvane;
 

@@ -19,9 +19,9 @@
 #include <string>
 
 #include "win32/control_ids.h"
-#include "settings/profile_document.h"
+#include "settings/ini/profile_document.h"
 #include "settings/settings_keys.h"
-#include "settings/utf16_win32.h"
+#include "platform/utf16_win32.h"
 
 using namespace zorvane;
 using namespace zorvane::win32;

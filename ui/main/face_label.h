@@ -18,7 +18,7 @@
 #include <string_view>
 #include <vector>
 
-#include "ui/main/x11_label_painter.h"
+#include "ui/x11/x11_label_painter.h"
 
 namespace zorvane {
 

@@ -15,9 +15,9 @@
 #include "ui/main/modal_watch.h"
 #include "ui/main/reader_watch.h"
 #include "ui/main/second_timer.h"
-#include "ui/main/window_placement.h"
-#include "ui/main/x11_connection.h"
-#include "ui/main/x11_display.h"
+#include "ui/x11/window_placement.h"
+#include "ui/x11/x11_connection.h"
+#include "ui/x11/x11_display.h"
 #include "ui/main/zone_list.h"
 
 class QAction;

@@ -15,8 +15,8 @@
 #include <QTimer>
 #include <QWindow>
 
-#include "ui/main/screen_pixels.h"
-#include "ui/main/x11_display.h"
+#include "ui/x11/screen_pixels.h"
+#include "ui/x11/x11_display.h"
 
 namespace zorvane {
 

@@ -4,8 +4,8 @@
 #include <QScreen>
 
 #include "ui/main/error_box.h"
-#include "window/system_zone_rules.h"
-#include "window/utc_clock.h"
+#include "zones/system_zone_rules.h"
+#include "zones/utc_clock.h"
 
 namespace zorvane {
 

@@ -1,4 +1,4 @@
-#include "window/utc_clock.h"
+#include "zones/utc_clock.h"
 
 #include "core/every_second.h"
 

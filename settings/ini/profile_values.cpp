@@ -1,4 +1,4 @@
-#include "settings/profile_values.h"
+#include "settings/ini/profile_values.h"
 
 #include <string>
 

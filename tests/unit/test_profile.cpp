@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "settings/profile_document.h"
-#include "settings/profile_values.h"
+#include "settings/ini/profile_document.h"
+#include "settings/ini/profile_values.h"
 #include "tests/support/case_name.h"
 
 using namespace zorvane;

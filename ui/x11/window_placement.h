@@ -10,8 +10,8 @@
 #include <QRect>
 #include <QTimer>
 
-#include "ui/main/x11_display.h"
-#include "window/frame_placement.h"
+#include "ui/x11/x11_display.h"
+#include "ui/x11/frame_placement.h"
 
 class QWidget;
 

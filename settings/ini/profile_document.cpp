@@ -1,4 +1,4 @@
-#include "settings/profile_document.h"
+#include "settings/ini/profile_document.h"
 
 #include "core/text.h"
 

@@ -1,4 +1,4 @@
-#include "window/windows_zone_names.h"
+#include "zones/windows_zone_names.h"
 
 #include <algorithm>
 #include <iterator>

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <variant>
 
-#include "settings/profile_text.h"
+#include "settings/ini/profile_text.h"
 
 namespace zorvane {
 

@@ -1,4 +1,4 @@
-#include "ui/main/screen_pixels.h"
+#include "ui/x11/screen_pixels.h"
 
 #include <QGuiApplication>
 #include <QScreen>

@@ -1,4 +1,4 @@
-#include "ui/main/x11_label_painter.h"
+#include "ui/x11/x11_label_painter.h"
 
 #include "core/every_second.h"
 
@@ -9,7 +9,7 @@
 #include <memory>
 #include <xcb/xcb.h>
 
-#include "ui/main/x11_connection.h"
+#include "ui/x11/x11_connection.h"
 
 namespace zorvane::x11 {
 

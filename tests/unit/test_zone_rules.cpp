@@ -14,7 +14,7 @@
 
 #include "core/clock.h"
 #include "tests/support/case_name.h"
-#include "window/system_zone_rules.h"
+#include "zones/system_zone_rules.h"
 #include "core/unix_time.h"
 #include "core/zone_id.h"
 

@@ -1,4 +1,4 @@
-#include "window/frame_placement.h"
+#include "ui/x11/frame_placement.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "core/clock.h"
-#include "settings/document_reader.h"
+#include "settings/ini/document_reader.h"
 #include "tests/support/case_name.h"
 #include "core/text.h"
 #include "settings/zone_rules_section.h"

@@ -1,4 +1,4 @@
-#include "ui/main/x11_display.h"
+#include "ui/x11/x11_display.h"
 
 #include <QGuiApplication>
 #include <algorithm>
@@ -9,7 +9,7 @@
 #include <vector>
 #include <xcb/xcb.h>
 
-#include "ui/main/x11_connection.h"
+#include "ui/x11/x11_connection.h"
 
 namespace zorvane::x11 {
 

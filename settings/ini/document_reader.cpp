@@ -1,6 +1,6 @@
-#include "settings/document_reader.h"
+#include "settings/ini/document_reader.h"
 
-#include "settings/profile_values.h"
+#include "settings/ini/profile_values.h"
 
 namespace zorvane {
 

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "window/frame_placement.h"
+#include "ui/x11/frame_placement.h"
 #include "window/window_sizes.h"
 
 struct xcb_connection_t;

@@ -1,7 +1,7 @@
 // Linux: the system's zoneinfo (/usr/share/zoneinfo, kept current by the
 // distribution's tzdata) through cctz, which reads one zone's file when it
 // is first asked for and keeps it for the run.
-#include "window/system_zone_rules.h"
+#include "zones/system_zone_rules.h"
 
 #include <cctz/time_zone.h>
 

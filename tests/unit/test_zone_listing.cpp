@@ -3,9 +3,9 @@
 
 #include <string>
 
-#include "settings/document_reader.h"
+#include "settings/ini/document_reader.h"
 #include "tests/support/fake_zone_rules.h"
-#include "window/zone_listing.h"
+#include "app/zone_listing.h"
 
 using namespace zorvane;
 using namespace zorvane::testing;

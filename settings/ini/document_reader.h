@@ -1,7 +1,7 @@
 #pragma once
 // The loader's view of a settings file held in memory: text and integer
 // readings with their defaults.
-#include "settings/profile_document.h"
+#include "settings/ini/profile_document.h"
 #include "core/zone_table.h"
 
 namespace zorvane {

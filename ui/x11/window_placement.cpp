@@ -1,10 +1,10 @@
-#include "ui/main/window_placement.h"
+#include "ui/x11/window_placement.h"
 
 #include <QWidget>
 #include <QWindow>
 #include <optional>
 
-#include "ui/main/screen_pixels.h"
+#include "ui/x11/screen_pixels.h"
 
 namespace zorvane {
 

@@ -2,8 +2,8 @@
 // mapped to its Windows zone by CLDR's table; the zone's rules for a year
 // give the offset in force and that year's two changes of the clocks. The
 // ...Ex conversions are left alone: Wine 8 aborts on them.
-#include "window/system_zone_rules.h"
-#include "window/system_zone_rules_win32.h"
+#include "zones/system_zone_rules.h"
+#include "zones/system_zone_rules_win32.h"
 
 #include <windows.h>
 
@@ -14,8 +14,8 @@
 #include <utility>
 #include <vector>
 
-#include "settings/utf16_win32.h"
-#include "window/windows_zone_names.h"
+#include "platform/utf16_win32.h"
+#include "zones/windows_zone_names.h"
 
 namespace zorvane {
 

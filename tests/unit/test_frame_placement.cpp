@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "window/frame_placement.h"
+#include "ui/x11/frame_placement.h"
 
 using namespace zorvane;
 using Change = FramePlacement::FrameChange;

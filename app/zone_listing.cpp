@@ -1,4 +1,4 @@
-#include "window/zone_listing.h"
+#include "app/zone_listing.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "settings/file_store.h"
-#include "settings/profile_document.h"
+#include "settings/ini/profile_document.h"
 #include "settings/settings_file.h"
 #include "settings/settings_keys.h"
 #include "tests/support/case_name.h"
