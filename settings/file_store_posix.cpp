@@ -159,12 +159,6 @@ bool ReplaceFileContents(const std::string& path, std::string_view bytes)
     return true;
 }
 
-bool IsMissing(const std::string& path)
-{
-    struct stat st {};
-    return ::stat(path.c_str(), &st) != 0 && (errno == ENOENT || errno == ENOTDIR);
-}
-
 bool CanKeepSettingsAt(const std::string& path)
 {
     const fs::path target = ResolveLinks(path);
@@ -177,30 +171,6 @@ bool CanKeepSettingsAt(const std::string& path)
     const fs::path parent = FolderOf(target.native());
     return ::stat(parent.c_str(), &folder) == 0 && S_ISDIR(folder.st_mode) &&
            ::access(parent.c_str(), W_OK | X_OK) == 0;
-}
-
-bool CreateFolder(const std::string& folder)
-{
-    constexpr mode_t kOwnerOnly = 0700;
-    struct stat st {};
-    if (::mkdir(folder.c_str(), kOwnerOnly) != 0 && errno != EEXIST)
-        return false;
-    return ::stat(folder.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
-}
-
-bool CreateFolders(const std::string& folder)
-{
-    constexpr mode_t kOwnerOnly = 0700;
-    struct stat st {};
-    if (::stat(folder.c_str(), &st) == 0)
-        return S_ISDIR(st.st_mode);
-    fs::path sofar;
-    for (const fs::path& part : fs::path(folder)) {
-        sofar /= part;
-        if (::mkdir(sofar.c_str(), kOwnerOnly) != 0 && errno != EEXIST)
-            break; // the last check below tells
-    }
-    return ::stat(folder.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
 } // namespace zorvane
