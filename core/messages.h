@@ -11,10 +11,10 @@ namespace zorvane::messages {
 inline constexpr std::string_view kTitle = "Zorvane";
 inline constexpr std::string_view kAboutCaption = "About %s";
 inline constexpr std::string_view kHint = "Right-Click Mouse to show menu!";
-inline constexpr std::string_view kNoName = "UTC";
+inline constexpr std::string_view kNoName = "UTC"; // a chosen zone without a name
 // What a screen reader calls the About window's two images.
 inline constexpr std::string_view kIconName = "Zorvane icon";
-inline constexpr std::string_view kPictureName = "Globe"; // a chosen zone without a name
+inline constexpr std::string_view kPictureName = "Globe";
 inline constexpr std::string_view kColorDialogFailed = "Color selection dialog failed to load";
 inline constexpr std::string_view kUnknownError = "Unbekannter Fehler";
 inline constexpr std::string_view kFloatOverflow = "Gleitkommaüberlauf";
@@ -79,6 +79,10 @@ inline std::string TakesNoArgument(std::string_view option)
 {
     return Joined({"option '", option, "' doesn't allow an argument"});
 }
+inline std::string NamesAFolder(std::string_view option, std::string_view value)
+{
+    return Joined({"option '", option, "' needs a file, not a folder: '", value, "'"});
+}
 inline std::string ExtraOperand(std::string_view operand) { return Joined({"extra operand '", operand, "'"}); }
 
 // No display to open (over ssh, DISPLAY unset or wrong): one line.
@@ -87,6 +91,18 @@ inline std::string NoDisplayText(std::string_view display)
     if (display.empty())
         return Joined({kProgramName, ": cannot open display: DISPLAY is not set\n"});
     return Joined({kProgramName, ": cannot open display '", display, "'\n"});
+}
+
+// The toolkit could not start on its platform: "zorvane: cannot open
+// display 'wayland-77'", "... display (platform 'eglfs')".
+inline std::string NoPlatformText(std::string_view platform, std::string_view display)
+{
+    std::string text = Joined({kProgramName, ": cannot open display"});
+    if (!display.empty())
+        text.append(Joined({" '", display, "'"}));
+    if (!platform.empty())
+        text.append(Joined({" (platform '", platform, "')"}));
+    return text + "\n";
 }
 
 // "zorvane --help": what the program is, its options and which settings

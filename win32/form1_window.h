@@ -66,11 +66,10 @@ protected:
     void StoreRow(int index, const std::string& name) override;
 
 private:
-    static LRESULT CALLBACK Proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
-    static LRESULT CALLBACK ClientProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
     LRESULT Handle(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
     LRESULT HandleClient(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
-    template <class F> LRESULT Guarded(F handle);
+    template <LRESULT (Form1Window::*Handler)(HWND, UINT, WPARAM, LPARAM)>
+    LRESULT Guarded(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
     HWND CreateFrame(const WindowFrame& frame, const WindowRect& outer);
     void CreateControls();
     void AddHints();
@@ -98,6 +97,7 @@ private:
     HICON icon_ = nullptr;
     WindowFrame frame_{false, true}; // the design: no border, on top
     bool shown_ = false;
+    bool endFailed_ = false;     // the session's end could not save: the run's status says so
     HWND focus_ = nullptr;       // the control that had the focus when the window went inactive
     std::array<COLORREF, 16> customColors_{}; // the color dialog's, for the run
 };

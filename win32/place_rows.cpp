@@ -17,7 +17,7 @@ constexpr int kTextInset = 4; // between the bevels and the texts, left and righ
 
 void PlaceRows::Register(HINSTANCE instance)
 {
-    RegisterControlClass(instance, kClass, Proc);
+    RegisterWindowClass(instance, kClass, WindowProc<PlaceRows, &PlaceRows::Handle>);
 }
 
 PlaceRows::PlaceRows(HINSTANCE instance, const DesignScale& scale, std::function<void(int)> doubleClicked)
@@ -43,9 +43,9 @@ void PlaceRows::SetCount(HWND parent, int count, int rowHeight)
     }
     while (static_cast<int>(rows_.size()) < count) {
         const int id = kIdPlaceRow0 + static_cast<int>(rows_.size());
+        // Every row has the rows behind it, and is known by its identifier.
         const HWND hwnd = CreateWindowExW(0, kClass, L"", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS, 0, 0, 0, 0, parent,
-                                          reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance_, nullptr);
-        SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+                                          reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance_, this);
         rows_.push_back({hwnd, {}});
     }
 }
@@ -119,20 +119,20 @@ void PlaceRows::Paint(HWND hwnd, const PlaceRowTexts& texts)
     EndPaint(hwnd, &ps);
 }
 
-LRESULT CALLBACK PlaceRows::Proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp)
+LRESULT PlaceRows::Handle(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp)
 {
-    auto* self = reinterpret_cast<PlaceRows*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
-    if (!self)
-        return DefWindowProcW(hwnd, msg, wp, lp);
-    const int row = GetDlgCtrlID(hwnd) - kIdPlaceRow0;
+    const auto row = static_cast<std::size_t>(GetDlgCtrlID(hwnd) - kIdPlaceRow0);
     switch (msg) {
     case WM_PAINT:
-        self->Paint(hwnd, self->rows_.at(static_cast<std::size_t>(row)).texts);
+        if (row < rows_.size()) // a row is painted only once it is one of the rows
+            Paint(hwnd, rows_[row].texts);
+        else
+            ValidateRect(hwnd, nullptr);
         return 0;
     case WM_ERASEBKGND:
         return 1; // WM_PAINT covers every pixel
     case WM_LBUTTONDBLCLK:
-        self->doubleClicked_(row);
+        doubleClicked_(static_cast<int>(row));
         return 0;
     default:
         return DefWindowProcW(hwnd, msg, wp, lp); // a right click reaches the window's menu

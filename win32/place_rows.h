@@ -25,6 +25,8 @@ public:
     PlaceRows(const PlaceRows&) = delete;
     PlaceRows& operator=(const PlaceRows&) = delete;
 
+    LRESULT Handle(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
+
     // count rows of rowHeight pixels in parent (the window of the controls).
     void SetCount(HWND parent, int count, int rowHeight);
     void SetRow(int row, const PlaceRowTexts& texts);
@@ -42,7 +44,6 @@ private:
         HWND hwnd = nullptr;
         PlaceRowTexts texts;
     };
-    static LRESULT CALLBACK Proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
     void Paint(HWND hwnd, const PlaceRowTexts& texts);
     void RepaintAll() const;
 
