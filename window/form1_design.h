@@ -7,6 +7,7 @@ namespace zorvane {
 
 struct DesignRect {
     int left, top, width, height;
+    bool operator==(const DesignRect&) const = default;
 };
 
 namespace design {
