@@ -8,6 +8,8 @@
 
 #include "ui/main/form1_accessible.h"
 #include "ui/main/keyboard_menu.h"
+#include "ui/main/locale_date.h"
+#include "ui/main/design_rect.h"
 #include "ui/main/face_font.h"
 #include "window/form1_design.h"
 #include "core/messages.h"
@@ -22,22 +24,6 @@ QString FromUtf8(std::string_view text)
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-QFont DesignFont(const QString& family, int pixels, bool bold)
-{
-    QFont font;
-    // Liberation Sans has Arial's metrics and stands in wherever the
-    // design's Windows fonts are missing.
-    font.setFamilies({family, "Liberation Sans"});
-    font.setPixelSize(pixels);
-    font.setBold(bold);
-    return font;
-}
-
-QRect FromDesign(const DesignRect& r)
-{
-    return {r.left, r.top, r.width, r.height};
-}
-
 // How long after the last move the window counts as at rest. A window
 // manager sends a configure event for each step of a drag, tens a second.
 constexpr int kMoveSettleMs = 400;
@@ -46,7 +32,7 @@ constexpr int kMoveSettleMs = 400;
 
 Form1Widget::Form1Widget(FormEnvironment env, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
-      env_(std::move(env)), logic_(*this, Form1Environment{env_.settings, env_.utcNow, env_.zoneRules, {}, env_.placeShift})
+      env_(std::move(env)), logic_(*this, Form1Environment{env_.settings, env_.utcNow, env_.zoneRules, {}, env_.placeShift, LocaleDate})
 {
     InstallForm1Accessibility();
     placement_ = new WindowPlacement(this, windowManager_);
@@ -54,6 +40,7 @@ Form1Widget::Form1Widget(FormEnvironment env, QWidget* parent)
     connect(modal_, &ModalWatch::Changed, this, [this](bool open) { FollowModal(open); });
     BuildDesign();
     BuildMenu();
+    BuildSizeKeys();
     moveSettle_.setSingleShot(true);
     moveSettle_.setInterval(kMoveSettleMs);
     connect(&moveSettle_, &QTimer::timeout, this, [this] { logic_.MoveSettled(); });
@@ -175,6 +162,8 @@ void Form1Widget::ShowMenuAt(const QPoint& globalPos)
 
 bool Form1Widget::eventFilter(QObject* watched, QEvent* e)
 {
+    if (e->type() == QEvent::Wheel && StepSizeByWheel(static_cast<QWheelEvent*>(e)))
+        return true;
     if (e->type() == QEvent::MouseButtonRelease) {
         auto* me = static_cast<QMouseEvent*>(e);
         if (me->button() == Qt::RightButton) {
