@@ -63,6 +63,10 @@ public:
     void TwelveHour1Click();
     void Seconds1Click();
     void Date1Click();
+    // The window is on a screen of another resolution now (a monitor of
+    // another scale): the view has its new scale, and the design is laid
+    // out again at it, the face's size kept.
+    void DotsPerInchChanged();
 
     // A chosen menu item: runs its handler (submenus do nothing).
     void Run(MenuItem item);

@@ -126,6 +126,15 @@ void TForm1::Date1Click()
     ChooseFace(face);
 }
 
+void TForm1::DotsPerInchChanged()
+{
+    state_.sizeExtra = SizeExtraFor(view_.DotsPerInchX());
+    view_.SetFaceLayout(state_.layout); // the same design pixels, at the view's new scale
+    view_.SetClientSize(ClockOnly());
+    ApplyBevels(IsLook(state_.appearanceStyle) ? kLooks[state_.appearanceStyle] : kDesignLook);
+    OfferSizes();
+}
+
 // The name, and with the date chosen the zone's date beside it; a screen
 // reader hears the date in full words.
 void TForm1::ShowZoneName()

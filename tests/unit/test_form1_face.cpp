@@ -2,8 +2,11 @@
 // through the fake view; and the file that keeps them.
 #include <gtest/gtest.h>
 
+#if __has_include(<sys/inotify.h>)
 #include <sys/inotify.h>
 #include <unistd.h>
+#define ZORVANE_COUNTS_WRITES 1
+#endif
 
 #include <cstring>
 #include <memory>
@@ -129,6 +132,25 @@ TEST(FaceSize, TitleBarCountsAgainstTheWorkArea)
     EXPECT_TRUE(fx.view.enabled[MenuItem::Size400]); // 280 high
     f.lblHourDblClick();
     EXPECT_FALSE(fx.view.enabled[MenuItem::Size400]); // 280 + 25
+}
+
+// On a monitor of another scale the window takes that screen's allowance
+// and keeps the face's size.
+TEST(FaceSize, AnotherMonitorsScaleKeepsTheSize)
+{
+    Form1Fixture fx;
+    fx.WriteIni("[Settings]\nTitleBar=0\n[Face]\nSize=200\n");
+    TForm1& f = fx.Open();
+    EXPECT_EQ(fx.view.Client(), (ClientSize{400, 140}));
+    fx.view.dpi = 144.0;
+    fx.view.ClearLog();
+    f.DotsPerInchChanged();
+    EXPECT_EQ(fx.view.Client(), (ClientSize{500, 160}));
+    EXPECT_EQ(fx.view.log.front(), "layout 200") << "the view lays the design out again";
+    fx.view.dpi = 96.0;
+    f.DotsPerInchChanged();
+    EXPECT_EQ(fx.view.Client(), (ClientSize{400, 140}));
+    EXPECT_EQ(fx.state().face.size, 200);
 }
 
 // --- Hours and seconds -----------------------------------------------------
@@ -329,6 +351,7 @@ TEST(FaceDate, PlatformWordsAndOff)
 
 // --- The file ------------------------------------------------------------
 
+#ifdef ZORVANE_COUNTS_WRITES
 // Counts the replacements of one file in a folder, as the kernel reports
 // them: a settings write renames a new file over it, or rewrites it.
 class WriteCounter {
@@ -358,6 +381,7 @@ private:
     int fd_ = -1;
     int count_ = 0;
 };
+#endif
 
 struct FaceChoiceCase {
     const char* name;
@@ -378,14 +402,20 @@ TEST_P(EachFaceChoice, WritesTheFileOnce)
     TForm1& f = fx.Open();
     f.Run(MenuItem::Raised1);
     ASSERT_EQ(fx.ReadIni().find("[Face]"), std::string::npos);
+#ifdef ZORVANE_COUNTS_WRITES // where the kernel tells of a folder's files
     WriteCounter writes(fx.dir().File(""), "zorvane.INI");
+#endif
     f.Run(GetParam().item);
+#ifdef ZORVANE_COUNTS_WRITES
     EXPECT_EQ(writes.Count(), 1);
+#endif
     EXPECT_EQ(fx.ReadIni(), before + "[Settings]\nTop=20\nLeft=20\nOnTop=0\nTitleBar=1\nAppearance=3\n"
                                      "[Timezone]\nArea=0\n[Colors]\nBackground=16776960\nText=0\n" +
                                 GetParam().face);
     f.Closing();
+#ifdef ZORVANE_COUNTS_WRITES
     EXPECT_EQ(writes.Count(), 1) << "the close finds nothing to change";
+#endif
 }
 
 INSTANTIATE_TEST_SUITE_P(
