@@ -3,8 +3,7 @@
 #include <gtest/gtest.h>
 
 #if __has_include(<sys/inotify.h>)
-#include <sys/inotify.h>
-#include <unistd.h>
+#include "tests/support/write_counter.h"
 #define ZORVANE_COUNTS_WRITES 1
 #endif
 
@@ -23,14 +22,6 @@ using namespace zorvane::testing;
 
 namespace {
 
-UtcTime Utc(int year, int month, int day, int hour, int minute, int second = 0)
-{
-    UtcTime t = At(hour, minute, second);
-    t.wYear = static_cast<std::uint16_t>(year);
-    t.wMonth = static_cast<std::uint16_t>(month);
-    t.wDay = static_cast<std::uint16_t>(day);
-    return t;
-}
 
 const std::string kUtcZone = "[Timezone]\nArea=0\n[TimeZoneTable]\nTotal=1\n0=+00 00 UTC\n";
 
@@ -291,12 +282,12 @@ TEST(FaceDate, ChangesAtTheZonesMidnight)
 {
     Form1Fixture fx;
     fx.WriteIni(kZones + "[Timezone]\nArea=0\n[Face]\nDate=1\n");
-    fx.now = Utc(2026, 12, 17, 18, 29, 58);
+    fx.now = UtcOn(2026, 12, 17, 18, 29, 58);
     fx.Open();
     EXPECT_EQ(fx.view.Text(Control::lblQTH), "India, Thu 17 Dec");
-    fx.TickAt(Utc(2026, 12, 17, 18, 29, 59));
+    fx.TickAt(UtcOn(2026, 12, 17, 18, 29, 59));
     EXPECT_EQ(fx.view.Text(Control::lblQTH), "India, Thu 17 Dec");
-    fx.TickAt(Utc(2026, 12, 17, 18, 30, 0));
+    fx.TickAt(UtcOn(2026, 12, 17, 18, 30, 0));
     EXPECT_EQ(fx.view.Face(), "00:00:00");
     EXPECT_EQ(fx.view.Text(Control::lblQTH), "India, Fri 18 Dec");
     EXPECT_EQ(fx.view.spoken[Control::lblQTH], "India, Friday 18 December");
@@ -310,15 +301,15 @@ TEST(FaceDate, FollowsTheRulesChange)
 {
     Form1Fixture fx;
     auto rules = std::make_shared<FakeZoneRules>();
-    const UnixSeconds change = UnixSecondsOf(Utc(2026, 3, 28, 23, 30));
+    const UnixSeconds change = UnixSecondsOf(UtcOn(2026, 3, 28, 23, 30));
     rules->zones["Test/Leap"] = {{0, 0}, {change, 60}};
     fx.zoneRules = rules;
     fx.WriteIni("[Timezone]\nArea=0\n[TimeZoneTable]\nTotal=1\n0=+00 00 Leap\n[TimeZoneRules]\n0=Test/Leap\n"
                 "[Face]\nDate=1\n");
-    fx.now = Utc(2026, 3, 28, 23, 29, 59);
+    fx.now = UtcOn(2026, 3, 28, 23, 29, 59);
     fx.Open();
     EXPECT_EQ(fx.view.Text(Control::lblQTH), "Leap, Sat 28 Mar");
-    fx.TickAt(Utc(2026, 3, 28, 23, 30, 0));
+    fx.TickAt(UtcOn(2026, 3, 28, 23, 30, 0));
     EXPECT_EQ(fx.view.Face(), "00:30:00");
     EXPECT_EQ(fx.view.Text(Control::lblQTH), "Leap, Sun 29 Mar");
 }
@@ -329,7 +320,7 @@ TEST(FaceDate, PlatformWordsAndOff)
 {
     Form1Fixture fx;
     fx.WriteIni(kZones + "[Timezone]\nArea=0\n");
-    fx.now = Utc(2026, 12, 17, 20, 0, 0);
+    fx.now = UtcOn(2026, 12, 17, 20, 0, 0);
     TForm1& f = fx.Open(); // the fixture gives no formatter: English
     f.Run(MenuItem::Date1);
     EXPECT_EQ(fx.view.Text(Control::lblQTH), "India, Fri 18 Dec");
@@ -351,37 +342,6 @@ TEST(FaceDate, PlatformWordsAndOff)
 
 // --- The file ------------------------------------------------------------
 
-#ifdef ZORVANE_COUNTS_WRITES
-// Counts the replacements of one file in a folder, as the kernel reports
-// them: a settings write renames a new file over it, or rewrites it.
-class WriteCounter {
-public:
-    WriteCounter(const std::string& folder, std::string name) : name_(std::move(name))
-    {
-        fd_ = inotify_init1(IN_NONBLOCK);
-        inotify_add_watch(fd_, folder.c_str(), IN_MOVED_TO | IN_CLOSE_WRITE);
-    }
-    ~WriteCounter() { close(fd_); }
-    int Count()
-    {
-        alignas(inotify_event) char buffer[4096];
-        for (ssize_t n; (n = read(fd_, buffer, sizeof buffer)) > 0;) {
-            for (char* p = buffer; p < buffer + n;) {
-                const auto* e = reinterpret_cast<const inotify_event*>(p);
-                if (e->len > 0 && name_ == e->name)
-                    ++count_;
-                p += sizeof(inotify_event) + e->len;
-            }
-        }
-        return count_;
-    }
-
-private:
-    std::string name_;
-    int fd_ = -1;
-    int count_ = 0;
-};
-#endif
 
 struct FaceChoiceCase {
     const char* name;

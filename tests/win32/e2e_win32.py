@@ -418,12 +418,14 @@ class Session(unittest.TestCase):
             clock.choose("s", "Right", "Return")
             face = clock.wait_face("the design's size", lambda f: f["client"] == "250 80")
             self.assertEqual(rect(face["outer"])[:2], corner)
-            clock.choose("s", "s", "Return")
+            clock.choose(*["Down"] * 7, "Return")  # "&Seconds", the seventh item
             face = clock.wait_face("the face without seconds", lambda f: ":" not in f["lblMin"])
             self.assertTrue(shows_time_of({**face, "lblMin": face["lblMin"] + ":"}, "India"), face)
             self.assertEqual(clock.close_from_window_manager(), 0)
             self.assertIn(b"[Face]\r\nSize=100\r\nHours=24\r\nSeconds=0\r\nDate=0\r\n", clock.ini())
         finally:
+            for c in self.clocks:
+                c.end()  # the prefix's resolution changes only with no program of it running
             set_dpi(96)
 
 
