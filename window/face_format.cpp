@@ -36,9 +36,9 @@ ZORVANE_EVERY_SECOND std::string HalfOfDay(int hour, bool twelveHour)
 
 ZORVANE_EVERY_SECOND FaceTexts FaceTextsFor(const HourMinute& local, int second, const FaceSettings& face)
 {
-    const std::string half = HalfOfDay(local.hour, face.twelveHour);
+    const std::string half = HalfOfDay(local.hour, face.TwelveHour());
     FaceTexts texts;
-    texts.hour = HourText(local.hour, face.twelveHour);
+    texts.hour = HourText(local.hour, face.TwelveHour());
     texts.minute = PadTwo(std::to_string(local.minute)) + MinuteMark(face);
     texts.second = face.seconds ? PadTwo(std::to_string(second)) + half : half;
     return texts;

@@ -20,7 +20,7 @@ FaceLayout LayoutFor(const FaceSettings& face)
 {
     const int size = face.size;
     const int minuteBox = face.seconds ? kMinuteBox : kBareMinuteBox;
-    const int secondBox = (face.seconds ? kSecondBox : 0) + (face.twelveHour ? kHalfOfDayBox : 0);
+    const int secondBox = (face.seconds ? kSecondBox : 0) + (face.TwelveHour() ? kHalfOfDayBox : 0);
     const int hourLeft = kFaceCentre - (kHourBox + minuteBox + secondBox) / 2;
     const int top = design::kLblHour.top;
     const int height = design::kLblHour.height;
@@ -31,7 +31,7 @@ FaceLayout LayoutFor(const FaceSettings& face)
     layout.minute = Scaled(DesignRect{hourLeft + kHourBox, top, minuteBox, height}, size);
     layout.second = Scaled(DesignRect{hourLeft + kHourBox + minuteBox, top, secondBox, height}, size);
     layout.secondShown = secondBox > 0;
-    layout.hourKeepsRightEdge = face.twelveHour;
+    layout.hourKeepsRightEdge = face.TwelveHour();
     layout.digitPixels = Scaled(kDigitFontPixels, size);
     layout.digitPitch = Scaled(kHourBox, size);
     layout.namePixels = Scaled(kNameFontPixels, size);

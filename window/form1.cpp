@@ -13,7 +13,8 @@ namespace zorvane {
 
 TForm1::TForm1(Form1View& view, Form1Environment env)
     : view_(view), utcNow_(std::move(env.utcNow)), zoneRules_(std::move(env.zoneRules)), warn_(std::move(env.warn)),
-      placeShift_(env.placeShift), formatDate_(std::move(env.formatDate))
+      placeShift_(env.placeShift), formatDate_(std::move(env.formatDate)),
+      moves_([this](int ms) { view_.StartMoveTimer(ms); }, [this] { view_.StopMoveTimer(); }, [this] { MoveSettled(); })
 {
     state_.settingsPaths = std::move(env.settings);
     if (!warn_)
@@ -109,7 +110,7 @@ void TForm1::ShowLocalTime()
 {
     const HourMinute local = LocalClock(state_.utcTime, state_.zoneOffset);
     const FaceTexts texts = FaceTextsFor(local, state_.utcTime.wSecond, state_.face);
-    state_.halfOfDay = HalfOfDay(local.hour, state_.face.twelveHour);
+    state_.halfOfDay = HalfOfDay(local.hour, state_.face.TwelveHour());
     Show(Control::lblHour, texts.hour);
     Show(Control::lblMin, texts.minute);
     Show(Control::lblSec, texts.second);

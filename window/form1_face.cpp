@@ -48,7 +48,7 @@ void TForm1::CheckFaceItems()
 {
     for (std::size_t i = 0; i < kSizeItems.size(); ++i)
         view_.SetChecked(kSizeItems[i], kOfferedSizes[i] == state_.face.size);
-    view_.SetChecked(MenuItem::TwelveHour1, state_.face.twelveHour);
+    view_.SetChecked(MenuItem::TwelveHour1, state_.face.TwelveHour());
     view_.SetChecked(MenuItem::Seconds1, state_.face.seconds);
     view_.SetChecked(MenuItem::Date1, state_.face.date);
 }
@@ -108,7 +108,7 @@ void TForm1::StepSize(bool larger)
 void TForm1::TwelveHour1Click()
 {
     FaceSettings face = state_.face;
-    face.twelveHour = !face.twelveHour;
+    face.hours = face.TwelveHour() ? kTwentyFourHours : kTwelveHours;
     ChooseFace(face);
 }
 

@@ -24,7 +24,7 @@ ZORVANE_EVERY_SECOND void TForm1::Timer1Timer()
         const FaceTexts texts = FaceTextsFor(local, state_.utcTime.wSecond, face);
         Show(Control::lblMin, texts.minute);
         Show(Control::lblHour, LeftChars(texts.hour, 3));
-        if (face.twelveHour) { // noon and midnight turn the half of the day beside the seconds
+        if (face.TwelveHour()) { // noon and midnight turn the half of the day beside the seconds
             state_.halfOfDay = HalfOfDay(local.hour, true);
             Show(Control::lblSec, texts.second);
         }

@@ -19,14 +19,13 @@ QByteArray ExpectedAfterClose(const QByteArray& before, const QByteArray& after)
             expected.SetValue(section, key, *value);
         return value.has_value();
     };
-    for (const Setting id : kWriteOrder) {
-        const SettingDescription& k = Describe(id);
+    for (const SavedSetting& k : kSavedSettings) {
         if (!take(k.section, k.key))
             return "<no " + QByteArray(k.key.data(), static_cast<qsizetype>(k.key.size())) + " written>";
     }
     // The face's section is the program's too once the file has one.
     if (ReadFaceSettings(DocumentReader(expected)))
-        for (const FaceSettingDescription& k : kFaceSettingDescriptions)
+        for (const FaceSetting& k : kFaceSettings)
             if (!take(kFaceSection, k.key))
                 return "<no face " + QByteArray(k.key.data(), static_cast<qsizetype>(k.key.size())) + " written>";
     const std::string bytes = expected.Bytes();

@@ -5,6 +5,7 @@
 // it, with no display.
 #include <deque>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -45,6 +46,7 @@ public:
     int wakePeriod = 1;
     std::map<MenuItem, bool> enabled;    // told of; an item never told of is enabled
     std::map<Control, std::string> spoken;
+    std::optional<int> moveTimer;        // the move timer's delay while it runs
 
     // The color dialog's answers: a color, nothing (cancel), or a failure.
     struct Answer {
@@ -77,6 +79,8 @@ public:
     void SetOuterGeometry(const WindowRect& outer) override;
     void Recreate(const WindowFrame& f, const WindowRect& outer, int leastClientHeight) override;
     void CloseWindow() override { ++closeRequests; }
+    void StartMoveTimer(int ms) override { moveTimer = ms; }
+    void StopMoveTimer() override { moveTimer.reset(); }
 
     void ShowError(const std::string& text) override { errors.push_back(text); }
     void ShowNotice(const std::string& text) override { notices.push_back(text); }

@@ -393,7 +393,7 @@ TEST(FaceFile, StartsFromTheSectionAndKeepsTheRest)
     Form1Fixture fx;
     fx.WriteIni(kZones + "[Settings]\nTitleBar=0\n[Face]\n; my face\nSize=175\nHours=12\nSeconds=yes\nDate=2\n");
     TForm1& f = fx.Open();
-    EXPECT_EQ(fx.state().face, (FaceSettings{175, true, true, true}));
+    EXPECT_EQ(fx.state().face, (FaceSettings{175, 12, true, true}));
     EXPECT_EQ(fx.view.Client(), (ClientSize{350, 123}));
     EXPECT_EQ(fx.view.wakePeriod, 1);
     f.Closing();

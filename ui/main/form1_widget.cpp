@@ -24,10 +24,6 @@ QString FromUtf8(std::string_view text)
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-// How long after the last move the window counts as at rest. A window
-// manager sends a configure event for each step of a drag, tens a second.
-constexpr int kMoveSettleMs = 400;
-
 } // namespace
 
 Form1Widget::Form1Widget(FormEnvironment env, QWidget* parent)
@@ -41,9 +37,8 @@ Form1Widget::Form1Widget(FormEnvironment env, QWidget* parent)
     BuildDesign();
     BuildMenu();
     BuildSizeKeys();
-    moveSettle_.setSingleShot(true);
-    moveSettle_.setInterval(kMoveSettleMs);
-    connect(&moveSettle_, &QTimer::timeout, this, [this] { logic_.MoveSettled(); });
+    moveTimer_.setSingleShot(true);
+    connect(&moveTimer_, &QTimer::timeout, this, [this] { logic_.moves().TimerFired(); });
     logic_.FormCreate();
     Timer1->Start();
 }
