@@ -2,13 +2,14 @@
 # The benchmark: zorvane, xclock -digital -update 1 and an empty Qt window
 # (the toolkit's floor), one after the other on a private Xvfb with openbox,
 # under the same conditions. Prints a table, or JSON with --json.
-#   bench/run.sh [--long] [--json] [--seconds N] [--warmup N] [--rules] [--face LINES] [--zorvane-only]
+#   bench/run.sh [--long] [--json] [--seconds N] [--warmup N] [--rules] [--face LINES] [--zorvane-only] [--minute]
 # --rules gives each of the 450 entries a time-zone rule (Asia/Kolkata, the
 # entries' own +5:30), so the run measures the clock following a rule.
 # --face gives zorvane's file a [Face] section of those lines ("Size=400",
 # "Seconds=0;Date=1", ";" between lines); a face without seconds is counted
 # over a whole minute, from its 30th second, so that one minute falls in it.
 # --zorvane-only measures zorvane alone and prints its JSON lines.
+# --minute counts any face over a whole minute, as one without seconds is.
 # A run with none of --long, --json, --rules, --face and --zorvane-only
 # writes its table to bench/README.md.
 # Each run is measured after a warm-up of 65 s: a digit label keeps an image
@@ -19,7 +20,7 @@ ensure_packages "${BUILD_PACKAGES[@]}" xvfb xauth openbox x11-apps libx11-dev li
   libbenchmark-dev python3 valgrind
 build >/dev/null
 
-SECONDS_EACH=60; WARMUP=65; LONG=0; JSON=0; RULES=0; FACE=""; ONLY=0; STARTED="$(date +%s)"
+SECONDS_EACH=60; WARMUP=65; LONG=0; JSON=0; RULES=0; FACE=""; ONLY=0; MINUTE=0; STARTED="$(date +%s)"
 while [ $# -gt 0 ]; do
   case "$1" in
     --long) LONG=1; SECONDS_EACH=600 ;;
@@ -29,6 +30,7 @@ while [ $# -gt 0 ]; do
     --rules) RULES=1 ;;
     --face) FACE="$2"; shift ;;
     --zorvane-only) ONLY=1 ;;
+    --minute) MINUTE=1 ;;
   esac
   shift
 done
@@ -78,7 +80,8 @@ fi
 # that no new minute falls in it; a face without seconds does its work at
 # the minute, so it is counted over one whole minute.
 COUNT_FROM=5; COUNT_S=40
-case ";$FACE;" in *";Seconds=0;"*) COUNT_FROM=30; COUNT_S=60 ;; esac
+case ";$FACE;" in *";Seconds=0;"*) MINUTE=1 ;; esac
+if [ "$MINUTE" = 1 ]; then COUNT_FROM=30; COUNT_S=60; fi
 count() { # name, then the command
   local name="$1"; shift
   (cd "$work/zorvane" && exec valgrind --tool=callgrind --dump-instr=yes \

@@ -20,7 +20,10 @@ std::optional<FaceSettings> ReadFaceSettings(const ProfileReader& file)
         any = any || HasKey(file, row.key);
     if (!any)
         return std::nullopt;
-    return ReadRows(file, kFaceSettings, 0, {});
+    FaceSettings values;
+    for (const FaceSetting& row : kFaceSettings) // one number each, read in the rows' order
+        ApplyStoredNumber(values, row, file.ReadInteger(row.section, row.key, row.fallback));
+    return values;
 }
 
 void WriteFaceSettings(ProfileWriter& file, const FaceSettings& values)

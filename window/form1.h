@@ -28,7 +28,7 @@ struct Form1Environment {
     // on a copy of its file opens a little below and right of it.
     WindowShift placeShift{};
     // The platform's words for the zone's date; unset: English.
-    DateFormatter formatDate;
+    DateFormatter formatDate{};
 };
 
 class TForm1 {
