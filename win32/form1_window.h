@@ -70,11 +70,10 @@ protected:
     void StoreRow(int index, const std::string& name) override;
 
 private:
-    static LRESULT CALLBACK Proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
-    static LRESULT CALLBACK ClientProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
     LRESULT Handle(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
     LRESULT HandleClient(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
-    template <class F> LRESULT Guarded(F handle);
+    template <LRESULT (Form1Window::*Handler)(HWND, UINT, WPARAM, LPARAM)>
+    LRESULT Guarded(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
     HWND CreateFrame(const WindowFrame& frame, const WindowRect& outer);
     void CreateControls();
     void AddHints();

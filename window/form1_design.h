@@ -3,14 +3,9 @@
 // its controls as it is built, before start-up sizes and places the window
 // (window_sizes.h). Every view builds from this table, and scales it where
 // its platform scales the design for the screen.
-namespace zorvane {
+#include "window/design_geometry.h"
 
-struct DesignRect {
-    int left, top, width, height;
-    bool operator==(const DesignRect&) const = default;
-};
-
-namespace design {
+namespace zorvane::design {
 
 inline constexpr DesignRect kForm1 = {377, 124, 375, 315}; // outer place, client size
 inline constexpr DesignRect kSelPfx = {8, 296, 186, 13};
@@ -24,6 +19,4 @@ inline constexpr DesignRect kLblQth = {6, 50, 180, 13}; // docked to the panel's
 inline constexpr DesignRect kListBox1 = {8, 80, 185, 213};
 inline constexpr int kListRowHeight = 13;
 
-} // namespace design
-
-} // namespace zorvane
+} // namespace zorvane::design

@@ -7,7 +7,7 @@
 #include <QShortcut>
 #include <QWheelEvent>
 
-#include "ui/main/design_rect.h"
+#include "ui/main/design_places.h"
 #include "ui/main/face_font.h"
 #include "ui/main/form1_accessible.h"
 
