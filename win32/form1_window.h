@@ -9,6 +9,10 @@
 #include <array>
 #include <functional>
 
+#ifndef WM_DPICHANGED
+#define WM_DPICHANGED 0x02E0 // Windows 8.1 on; older headers lack it
+#endif
+
 #include "win32/clock_panel.h"
 #include "win32/design.h"
 #include "window/form1.h"
@@ -58,6 +62,10 @@ public:
     void ShowNotice(const std::string& text) override;
     std::optional<std::int32_t> ChooseColor(std::int32_t current) override;
     void ShowAbout() override;
+    void SetFaceLayout(const FaceLayout& layout) override;
+    void SetWakePeriod(int seconds) override;
+    void SetEnabled(MenuItem item, bool enabled) override;
+    void SetSpokenText(Control control, const std::string& text) override;
     void SetPlaceRowCount(int count, int rowHeight) override;
     void SetPlaceRow(int row, const PlaceRowTexts& texts) override;
     void SetPlaceMenu(const std::vector<std::string>& removeCaptions, bool canAdd) override;
@@ -75,6 +83,8 @@ private:
     void AddHints();
     void OpenMenu(LPARAM at);
     void FocusList();
+    int WindowDpi() const; // of the window's own monitor
+    void TakeDpi(int dpi, const RECT& suggested);
     void LayOutClient(int width, int height);
 
     HINSTANCE instance_;

@@ -28,6 +28,8 @@ struct Form1Environment {
     // Added to the saved place at start-up: a clock opening beside another
     // on a copy of its file opens a little below and right of it.
     WindowShift placeShift{};
+    // The platform's words for the zone's date; unset: English.
+    DateFormatter formatDate{};
 };
 
 class TForm1 {
@@ -56,6 +58,17 @@ public:
     void Channel1Click() { ChooseLook(2); }
     void Raised1Click() { ChooseLook(3); }
     void Lowered1Click() { ChooseLook(4); }
+
+    // The face: its size, 12 hours, seconds, the date.
+    void ChooseSize(int size);
+    void StepSize(bool larger); // Ctrl and the wheel, Ctrl+plus, Ctrl+minus: the next size that fits
+    void TwelveHour1Click();
+    void Seconds1Click();
+    void Date1Click();
+    // The window is on a screen of another resolution now (a monitor of
+    // another scale): the view has its new scale, and the design is laid
+    // out again at it, the face's size kept.
+    void DotsPerInchChanged();
 
     // A chosen menu item: runs its handler (submenus do nothing).
     void Run(MenuItem item);
@@ -114,6 +127,22 @@ private:
     void FollowRule();
     void TellUnknownRule(std::size_t entry);
     void ShowLocalTime();
+    void ReadFace(const ProfileReader& file);
+    void ChooseFace(const FaceSettings& face);
+    void ApplyFace();
+    void ApplyBevels(const Look& look);
+    void CheckFaceItems();
+    void OfferSizes();
+    bool SizeFits(int size) const;
+    // The clock at its size, with the rows of more places beneath it.
+    ClientSize ClockOnly() const
+    {
+        ClientSize size = ClockOnlySizeAt(state_.sizeExtra, state_.face.size);
+        size.height += PlacesHeight();
+        return size;
+    }
+    void ShowZoneName();
+    void FollowDate();
     void Show(Control control, const std::string& text); // tells the view only of a change
     void ShowError(const std::exception& e);
     // The end's write, once: the close's, or only what is not on disk yet.
@@ -125,7 +154,6 @@ private:
     };
     EntryOffset OffsetOf(std::size_t entry, UnixSeconds now);
     void ChooseZone(int row);
-    ClientSize ClockSize() const;
     int PlacesHeight() const;
     void LoadPlaces(const std::vector<std::int32_t>& stored);
     bool CanBePlace(std::int32_t entry) const;
@@ -143,6 +171,7 @@ private:
     std::function<void(const std::string&)> warn_;
     Form1State state_;
     WindowShift placeShift_;
+    DateFormatter formatDate_;
     SavedSettings onDisk_;   // the values as read at start-up or last written
     MoveSettle moves_;
     bool unsaved_ = false;   // a write failed since the last one that succeeded

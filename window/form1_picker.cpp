@@ -11,10 +11,10 @@ namespace zorvane {
 void TForm1::TimeZone1Click()
 {
     state_.places.adding = false;
-    ClientSize open = ListOpenSize(state_.sizeExtra);
+    ClientSize open = ListOpenSizeAt(state_.sizeExtra, state_.face.size);
     open.height += PlacesHeight();
     view_.SetClientSize(open);
-    Show(Control::SelPfx, state_.Text(Control::lblQTH));
+    Show(Control::SelPfx, state_.zoneName);
 }
 
 void TForm1::ListBox1Click(int row)
@@ -26,7 +26,7 @@ void TForm1::ListBox1Click(int row)
         return;
     }
     const std::int32_t bigClock = state_.area;
-    view_.SetClientSize(ClockSize());
+    view_.SetClientSize(ClockOnly());
     ChooseZone(row);
     // A place chosen for the big clock is swapped with it, as a
     // double-click on its row would: no zone is shown twice.
@@ -42,12 +42,13 @@ void TForm1::ChooseZone(int row)
 {
     state_.area = row;
     TakeZoneOffset(static_cast<std::size_t>(row), UnixSecondsOf(utcNow_()));
-    Show(Control::lblQTH, state_.zones.names[static_cast<std::size_t>(row)]);
+    state_.zoneName = state_.zones.names[static_cast<std::size_t>(row)];
     state_.redrawClock = true;
-    if (state_.Text(Control::lblQTH).empty()) {
-        Show(Control::lblQTH, std::string(messages::kNoName));
+    if (state_.zoneName.empty()) {
+        state_.zoneName = std::string(messages::kNoName);
         state_.area = 0; // the offset taken above stays
     }
+    ShowZoneName();
 }
 
 } // namespace zorvane

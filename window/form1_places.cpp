@@ -28,13 +28,6 @@ int TForm1::PlacesHeight() const
     return PlaceRowsHeight(static_cast<int>(state_.places.rows.size()), state_.sizeExtra);
 }
 
-ClientSize TForm1::ClockSize() const
-{
-    ClientSize size = ClockOnlySize(state_.sizeExtra);
-    size.height += PlacesHeight();
-    return size;
-}
-
 // A place is an entry the list offers that is not shown yet.
 bool TForm1::CanBePlace(std::int32_t entry) const
 {

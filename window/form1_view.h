@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "window/face_layout.h"
 #include "window/geometry.h"
 #include "window/looks.h"
 #include "window/menu.h"
@@ -67,6 +68,17 @@ public:
     // dialog cannot be shown.
     virtual std::optional<std::int32_t> ChooseColor(std::int32_t current) = 0;
     virtual void ShowAbout() = 0;
+
+    // The face at its size and in its format: fonts, places and the window's
+    // design pixels all scale together; told only of a change.
+    virtual void SetFaceLayout(const FaceLayout& layout) = 0;
+    // How often the timer wakes the clock: every second, or at each UTC
+    // minute when the face shows no seconds.
+    virtual void SetWakePeriod(int seconds) = 0;
+    virtual void SetEnabled(MenuItem item, bool enabled) = 0; // a disabled item is greyed
+    // What a screen reader reads for a control in place of its text (the
+    // date in full words); empty: its text.
+    virtual void SetSpokenText(Control control, const std::string& text) = 0;
 
     // The rows of more places beneath the panel, top to bottom: count of
     // them (new ones empty), each rowHeight pixels high (as the window

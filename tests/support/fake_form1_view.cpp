@@ -66,6 +66,18 @@ std::optional<std::int32_t> FakeForm1View::ChooseColor(std::int32_t current)
     return a.color;
 }
 
+void FakeForm1View::SetFaceLayout(const FaceLayout& l)
+{
+    layout = l;
+    Record("layout " + std::to_string(l.size));
+}
+
+void FakeForm1View::SetWakePeriod(int seconds)
+{
+    wakePeriod = seconds;
+    Record("wake every " + std::to_string(seconds));
+}
+
 void FakeForm1View::SetPlaceRowCount(int count, int rowHeight)
 {
     placeRows.resize(static_cast<std::size_t>(count));

@@ -72,6 +72,10 @@ public:
     void ShowNotice(const std::string& text) override;
     std::optional<std::int32_t> ChooseColor(std::int32_t current) override;
     void ShowAbout() override;
+    void SetFaceLayout(const FaceLayout& layout) override;
+    void SetWakePeriod(int seconds) override;
+    void SetEnabled(MenuItem item, bool enabled) override;
+    void SetSpokenText(Control control, const std::string& text) override;
     void SetPlaceRowCount(int count, int rowHeight) override;
     void SetPlaceRow(int row, const PlaceRowTexts& texts) override;
     void SetPlaceMenu(const std::vector<std::string>& removeCaptions, bool canAdd) override;
@@ -92,6 +96,7 @@ protected:
     bool nativeEvent(const QByteArray& eventType, void* message, qintptr* result) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
 
 private:
     void BuildDesign();
@@ -101,6 +106,8 @@ private:
     void FollowModal(bool modalOpen);
     void KeepStacking();
     void ShowMenuAt(const QPoint& globalPos);
+    void BuildSizeKeys();
+    bool StepSizeByWheel(QWheelEvent* event); // Ctrl and the wheel; false: not for the size
 
     ReaderWatch readers_; // before the labels that ask it
     FormEnvironment env_;

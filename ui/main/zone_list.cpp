@@ -24,6 +24,12 @@ void ZoneList::SetRowText(int index, const std::string& name)
     item(index)->setText(QString::fromStdString(name));
 }
 
+void ZoneList::SetRowHeight(int pixels)
+{
+    for (int i = 0; i < count(); ++i)
+        item(i)->setSizeHint(QSize(0, pixels));
+}
+
 void ZoneList::ChooseRow(int row)
 {
     setCurrentRow(row);
