@@ -60,7 +60,9 @@ void TForm1::SetTitleBar(bool show)
     const bool drawn = show && view_.DrawsFrames();
     const int se = state_.sizeExtra;
     outer.height = drawn ? TitleBarOuterHeightAt(se, state_.face.size) : FramelessOuterHeightAt(se, state_.face.size);
+    outer.height += PlacesHeight();
     state_.titleBar = show;
+    state_.places.adding = false; // the list closes
     view_.Recreate({show, state_.onTopFlag}, outer, ClockOnly().height);
     view_.SetChecked(MenuItem::NoTitle1, show);
     OfferSizes(); // a title bar takes room from the screen
@@ -141,9 +143,11 @@ void TForm1::Run(MenuItem item)
     case MenuItem::TwelveHour1: TwelveHour1Click(); break;
     case MenuItem::Seconds1: Seconds1Click(); break;
     case MenuItem::Date1: Date1Click(); break;
+    case MenuItem::AddPlace1: AddPlace1Click(); break;
     case MenuItem::Appearance1:
     case MenuItem::Color1:
-    case MenuItem::Size1: break; // submenus
+    case MenuItem::Size1:
+    case MenuItem::MorePlaces1: break; // submenus
     }
 }
 

@@ -6,6 +6,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "window/form1_state.h"
 #include "window/form1_view.h"
@@ -99,6 +100,13 @@ public:
     // error box. The window closes all the same, so that it can always end.
     void Closing();
 
+    // More places beneath the clock: "&Add..." opens the zone list to add
+    // the row chosen there; a remove item names its row; a double-click on
+    // a row swaps its place with the big clock's.
+    void AddPlace1Click();
+    void RemovePlaceClick(int row);
+    void PlaceRowDblClick(int row);
+
     const Form1State& state() const { return state_; }
 
 private:
@@ -126,13 +134,36 @@ private:
     void CheckFaceItems();
     void OfferSizes();
     bool SizeFits(int size) const;
-    ClientSize ClockOnly() const { return ClockOnlySizeAt(state_.sizeExtra, state_.face.size); }
+    // The clock at its size, with the rows of more places beneath it.
+    ClientSize ClockOnly() const
+    {
+        ClientSize size = ClockOnlySizeAt(state_.sizeExtra, state_.face.size);
+        size.height += PlacesHeight();
+        return size;
+    }
     void ShowZoneName();
     void FollowDate();
     void Show(Control control, const std::string& text); // tells the view only of a change
     void ShowError(const std::exception& e);
     // The end's write, once: the close's, or only what is not on disk yet.
     bool WriteAtEnd(bool whole);
+
+    struct EntryOffset {
+        Real6 offset;
+        ShownRule rule;
+    };
+    EntryOffset OffsetOf(std::size_t entry, UnixSeconds now);
+    void ChooseZone(int row);
+    int PlacesHeight() const;
+    void LoadPlaces(const std::vector<std::int32_t>& stored);
+    bool CanBePlace(std::int32_t entry) const;
+    void AddPlace(int row);
+    void PutPlace(std::size_t row, std::int32_t entry);
+    void TellPlaces();
+    void LayOutPlaces(std::size_t rowsBefore);
+    void TickPlaces();
+    void ShowPlaceRow(std::size_t row);
+    void PlacesChosen();
 
     Form1View& view_;
     std::function<UtcTime()> utcNow_;

@@ -14,6 +14,7 @@ enum class MenuItem {
     TimeZone1, Info1, Exit1,
     Size1, Size100, Size125, Size150, Size200, Size300, Size400,
     TwelveHour1, Seconds1, Date1,
+    MorePlaces1, AddPlace1,
 };
 
 enum class MenuKind { Check, Submenu, Radio, Command };
@@ -26,7 +27,7 @@ struct MenuEntry {
 };
 
 // In the order the menu shows them.
-constexpr std::array<MenuEntry, 24> kMenu{{
+constexpr std::array<MenuEntry, 26> kMenu{{
     {MenuItem::OnTop1, "Always &on Top", MenuKind::Check, std::nullopt},
     {MenuItem::NoTitle1, "&Title Bar", MenuKind::Check, std::nullopt},
     {MenuItem::Appearance1, "&Appearance", MenuKind::Submenu, std::nullopt},
@@ -49,6 +50,9 @@ constexpr std::array<MenuEntry, 24> kMenu{{
     {MenuItem::Seconds1, "&Seconds", MenuKind::Check, std::nullopt},
     {MenuItem::Date1, "&Date", MenuKind::Check, std::nullopt},
     {MenuItem::TimeZone1, "Time &Zone", MenuKind::Command, std::nullopt},
+    // Its remove items follow "&Add...", one per place, as the places are.
+    {MenuItem::MorePlaces1, "&More Places", MenuKind::Submenu, std::nullopt},
+    {MenuItem::AddPlace1, "&Add...", MenuKind::Command, MenuItem::MorePlaces1},
     {MenuItem::Info1, "&Info", MenuKind::Command, std::nullopt},
     {MenuItem::Exit1, "E&xit", MenuKind::Command, std::nullopt},
 }};

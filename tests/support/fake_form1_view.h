@@ -91,6 +91,17 @@ public:
     void SetEnabled(MenuItem item, bool on) override { enabled[item] = on; }
     void SetSpokenText(Control c, const std::string& text) override { spoken[c] = text; }
 
+    // More places: the rows as they read, and the submenu's items.
+    std::vector<PlaceRowTexts> placeRows;
+    int placeRowHeight = 0;
+    std::vector<std::string> removeItems;
+    bool canAddPlace = true;
+    void SetPlaceRowCount(int count, int rowHeight) override;
+    void SetPlaceRow(int row, const PlaceRowTexts& texts) override;
+    void SetPlaceMenu(const std::vector<std::string>& removeCaptions, bool canAdd) override;
+    // Each row as "Tokyo 04:05 +1", in order.
+    std::vector<std::string> PlaceLines() const;
+
     // Remembers the call; throws when it is the one set to fail.
     void Record(const std::string& call);
     static std::string Name(Control c);

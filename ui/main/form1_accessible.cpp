@@ -20,7 +20,8 @@ Form1Widget* FormOf(QObject* object)
 }
 
 // The main window: a frame, titled as its title bar. The caption beneath
-// the panel is left out of its children.
+// the panel is left out of its children, and so are the rows of more places
+// while there are none.
 class FrameAccessible : public QAccessibleWidget {
 public:
     explicit FrameAccessible(Form1Widget* form) : QAccessibleWidget(form, QAccessible::Window) {}
@@ -36,9 +37,12 @@ private:
     QList<QAccessibleInterface*> Children() const
     {
         QList<QAccessibleInterface*> shown;
-        const QObject* caption = static_cast<const Form1Widget*>(widget())->SelPfx;
+        const auto* form = static_cast<const Form1Widget*>(widget());
+        const QObject* caption = form->SelPfx;
+        // The rows of more places are there only while there are any.
+        const QObject* noRows = form->Places() && form->Places()->count() == 0 ? form->Places() : nullptr;
         for (int i = 0; i < QAccessibleWidget::childCount(); ++i)
-            if (QAccessibleInterface* c = QAccessibleWidget::child(i); c && c->object() != caption)
+            if (QAccessibleInterface* c = QAccessibleWidget::child(i); c && c->object() != caption && c->object() != noRows)
                 shown << c;
         return shown;
     }
@@ -86,6 +90,8 @@ QAccessibleInterface* Form1Factory(const QString& className, QObject* object)
 {
     if (className == QLatin1String("zorvane::Form1Widget"))
         return new FrameAccessible(static_cast<Form1Widget*>(object));
+    if (className == QLatin1String("zorvane::PlaceRowWidget")) // a row of more places, named as it reads
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::StaticText);
     // The window's only panel, list and label placed on the window itself
     // (the face's labels lie on the panel).
     Form1Widget* form = FormOf(object);

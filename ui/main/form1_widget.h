@@ -13,6 +13,7 @@
 #include "window/form1_view.h"
 #include "ui/main/form_environment.h"
 #include "ui/main/modal_watch.h"
+#include "ui/main/place_rows.h"
 #include "ui/main/reader_watch.h"
 #include "ui/main/second_timer.h"
 #include "ui/x11/window_placement.h"
@@ -75,6 +76,13 @@ public:
     void SetWakePeriod(int seconds) override;
     void SetEnabled(MenuItem item, bool enabled) override;
     void SetSpokenText(Control control, const std::string& text) override;
+    void SetPlaceRowCount(int count, int rowHeight) override;
+    void SetPlaceRow(int row, const PlaceRowTexts& texts) override;
+    void SetPlaceMenu(const std::vector<std::string>& removeCaptions, bool canAdd) override;
+
+    // The rows of more places beneath the panel, and the submenu's remove items.
+    PlaceRows* Places() const { return placeRows_; }
+    const std::vector<QAction*>& RemovePlaceItems() const { return removeItems_; }
 
 signals:
     void Closed(); // after the settings were written, or failed to be
@@ -110,6 +118,10 @@ private:
     WindowPlacement* placement_ = nullptr;
     ModalWatch* modal_ = nullptr;
     QTimer moveTimer_; // the logic's: it tells when a move has come to rest
+    PlaceRows* placeRows_ = nullptr;
+    QMenu* placesMenu_ = nullptr;
+    std::vector<QAction*> removeItems_;
+    void LayOutClient();
 };
 
 } // namespace zorvane
