@@ -173,3 +173,32 @@ TEST(Form1Win32, PlaceRowsBeneathThePanel)
     GetClientRect(client, &area);
     EXPECT_EQ(area.bottom, 70 + 18);
 }
+
+// At twice the size the rows are twice as high with two rings per bevel,
+// and at 12 hours each is named as it reads.
+TEST(Form1Win32, PlaceRowsAtTwiceTheSize)
+{
+    Clock clock("[Settings]\r\nTitleBar=0\r\n[Timezone]\r\nArea=0\r\n[Colors]\r\nBackground=255\r\n"
+                "[TimeZoneTable]\r\nTotal=3\r\n0=+00 00 Reykjavik\r\n1=+09 00 Tokyo\r\n2=-12 00 Baker\r\n"
+                "[MorePlaces]\r\nTotal=2\r\n0=1\r\n1=2\r\n[Face]\r\nSize=200\r\nHours=12\r\n");
+    const HWND client = FindWindowExW(clock.window->hwnd(), nullptr, L"ZorvaneForm1Client", nullptr);
+    RECT area;
+    GetClientRect(client, &area);
+    EXPECT_EQ(area.bottom, 140 + 2 * 36);
+    const HWND tokyo = GetDlgItem(client, kIdPlaceRow0);
+    const HWND baker = GetDlgItem(client, kIdPlaceRow0 + 1);
+    ASSERT_TRUE(tokyo && baker);
+    EXPECT_EQ(TextOf(tokyo), L"Tokyo, 9:00 AM");
+    EXPECT_EQ(TextOf(baker), L"Baker, 12:00 PM, -1 day");
+    RECT row;
+    GetWindowRect(baker, &row);
+    EXPECT_EQ(row.bottom - row.top, 36);
+    EXPECT_EQ(row.right - row.left, 400);
+
+    RedrawWindow(clock.window->hwnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+    const HDC dc = GetDC(tokyo);
+    for (const int x : {0, 1})
+        EXPECT_EQ(GetPixel(dc, x, 18), GetSysColor(COLOR_BTNHIGHLIGHT)) << x;
+    EXPECT_EQ(GetPixel(dc, 2, 18), RGB(255, 0, 0));
+    ReleaseDC(tokyo, dc);
+}
