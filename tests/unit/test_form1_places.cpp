@@ -74,50 +74,51 @@ struct RowCase {
     int bigClock;
     int place;
     UtcTime utc;
-    std::string row;  // as it reads: name, time, day mark
-    std::string face; // the face's section, where the case needs one
+    std::string row; // as it reads: name, time, day mark
 };
 void PrintTo(const RowCase& c, std::ostream* os) { *os << c.name; }
-
-// The face's section at 24 hours is the design's, as no section at all.
-const std::string kTwentyFourHours;
-// At 12 hours a row reads as the face does: 12 AM is midnight.
-const std::string kTwelveHours = "[Face]\nHours=12\n";
 
 class PlaceRowText : public PlacesWindow, public ::testing::WithParamInterface<RowCase> {};
 
 TEST_P(PlaceRowText, ShowsTheTimeAndHowItsDayStands)
 {
     const RowCase& c = GetParam();
-    OpenAt(c.utc, Ini(c.bigClock, Places({c.place})) + c.face);
+    OpenAt(c.utc, Ini(c.bigClock, Places({c.place})));
     EXPECT_EQ(fx.view.PlaceLines(), std::vector<std::string>{c.row});
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Zones, PlaceRowText,
-    ::testing::Values(RowCase{"tomorrow in Tokyo", Berlin, Tokyo, Utc(1, 15, 20, 0), "Tokyo 05:00 +1", kTwentyFourHours},
-                      RowCase{"yesterday in Berlin", Tokyo, Berlin, Utc(1, 15, 20, 0), "Berlin 21:00 -1", kTwentyFourHours},
-                      RowCase{"same day", Reykjavik, Tokyo, Utc(1, 15, 9, 41), "Tokyo 18:41", kTwentyFourHours},
-                      RowCase{"Berlin in summer", Reykjavik, Berlin, Utc(7, 1, 22, 30), "Berlin 00:30 +1", kTwentyFourHours},
-                      RowCase{"two days ahead", Baker, Kiritimati, Utc(1, 15, 11, 30), "Kiritimati 01:30 +2", kTwentyFourHours},
-                      RowCase{"two days behind", Kiritimati, Baker, Utc(1, 15, 11, 30), "Baker 23:30 -2", kTwentyFourHours},
-                      RowCase{"half hour", Reykjavik, India, Utc(1, 15, 20, 0), "India 01:30 +1", kTwentyFourHours},
-                      RowCase{"45 minutes", Reykjavik, Nepal, Utc(1, 15, 18, 20), "Nepal 00:05 +1", kTwentyFourHours},
+    ::testing::Values(RowCase{"tomorrow in Tokyo", Berlin, Tokyo, Utc(1, 15, 20, 0), "Tokyo 05:00 +1"},
+                      RowCase{"yesterday in Berlin", Tokyo, Berlin, Utc(1, 15, 20, 0), "Berlin 21:00 -1"},
+                      RowCase{"same day", Reykjavik, Tokyo, Utc(1, 15, 9, 41), "Tokyo 18:41"},
+                      RowCase{"Berlin in summer", Reykjavik, Berlin, Utc(7, 1, 22, 30), "Berlin 00:30 +1"},
+                      RowCase{"two days ahead", Baker, Kiritimati, Utc(1, 15, 11, 30), "Kiritimati 01:30 +2"},
+                      RowCase{"two days behind", Kiritimati, Baker, Utc(1, 15, 11, 30), "Baker 23:30 -2"},
+                      RowCase{"half hour", Reykjavik, India, Utc(1, 15, 20, 0), "India 01:30 +1"},
+                      RowCase{"45 minutes", Reykjavik, Nepal, Utc(1, 15, 18, 20), "Nepal 00:05 +1"},
                       RowCase{"negative half hour", Reykjavik, Newfoundland, Utc(1, 15, 2, 0),
-                              "Newfoundland 22:30 -1", kTwentyFourHours},
-                      RowCase{"both behind UTC", Baker, Newfoundland, Utc(1, 15, 11, 0), "Newfoundland 07:30 +1", kTwentyFourHours}),
+                              "Newfoundland 22:30 -1"},
+                      RowCase{"both behind UTC", Baker, Newfoundland, Utc(1, 15, 11, 0), "Newfoundland 07:30 +1"}),
     RowName());
 
-INSTANTIATE_TEST_SUITE_P(
-    TwelveHours, PlaceRowText,
-    ::testing::Values(RowCase{"midnight", Tokyo, Reykjavik, Utc(1, 15, 0, 0), "Reykjavik 12:00 AM", kTwelveHours},
-                      RowCase{"before one", Tokyo, Reykjavik, Utc(1, 15, 0, 59), "Reykjavik 12:59 AM", kTwelveHours},
-                      RowCase{"noon", Tokyo, Reykjavik, Utc(1, 15, 12, 0), "Reykjavik 12:00 PM", kTwelveHours},
-                      RowCase{"after noon", Tokyo, Reykjavik, Utc(1, 15, 12, 59), "Reykjavik 12:59 PM", kTwelveHours},
-                      RowCase{"one", Tokyo, Reykjavik, Utc(1, 15, 13, 0), "Reykjavik 1:00 PM", kTwelveHours},
-                      RowCase{"last minute", Tokyo, Reykjavik, Utc(1, 15, 23, 59), "Reykjavik 11:59 PM -1", kTwelveHours},
-                      RowCase{"tomorrow in Tokyo", Reykjavik, Tokyo, Utc(1, 15, 19, 5), "Tokyo 4:05 AM +1", kTwelveHours}),
-    RowName());
+// At 12 hours a row reads as the face does: 12 AM is midnight.
+TEST_F(PlacesWindow, TwelveHourRowsNameTheHalfOfTheDay)
+{
+    const RowCase cases[] = {
+        {"midnight", Tokyo, Reykjavik, Utc(1, 15, 0, 0), "Reykjavik 12:00 AM"},
+        {"before one", Tokyo, Reykjavik, Utc(1, 15, 0, 59), "Reykjavik 12:59 AM"},
+        {"noon", Tokyo, Reykjavik, Utc(1, 15, 12, 0), "Reykjavik 12:00 PM"},
+        {"after noon", Tokyo, Reykjavik, Utc(1, 15, 12, 59), "Reykjavik 12:59 PM"},
+        {"one", Tokyo, Reykjavik, Utc(1, 15, 13, 0), "Reykjavik 1:00 PM"},
+        {"last minute", Tokyo, Reykjavik, Utc(1, 15, 23, 59), "Reykjavik 11:59 PM -1"},
+        {"tomorrow in Tokyo", Reykjavik, Tokyo, Utc(1, 15, 19, 5), "Tokyo 4:05 AM +1"},
+    };
+    for (const RowCase& c : cases) {
+        OpenAt(c.utc, Ini(c.bigClock, Places({c.place})) + "[Face]\nHours=12\n");
+        EXPECT_EQ(fx.view.PlaceLines(), std::vector<std::string>{c.row}) << c.name;
+    }
+}
 
 // The choice reaches every row at once, what it reads included, and back.
 TEST_F(PlacesWindow, RowsFollowTheHourChoiceAtOnce)
