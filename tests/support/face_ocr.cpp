@@ -15,7 +15,7 @@ namespace {
 // kept, stretched from the background's grey to white.
 QImage OcrPage(const QImage& shot)
 {
-    constexpr int kBevel = 4, kMargin = 12, kScale = 4, kDark = 128;
+    constexpr int kBevel = 4, kMargin = 12, kTextHeight = 100, kDark = 128;
     const QImage grey = shot.convertToFormat(QImage::Format_Grayscale8);
     const QRect inside = grey.rect().adjusted(kBevel, kBevel, -kBevel, -kBevel);
     const int background = qGray(grey.pixel(inside.topLeft()));
@@ -32,7 +32,9 @@ QImage OcrPage(const QImage& shot)
             const int white = qBound(0, v * 255 / qMax(1, background), 255);
             page.setPixel(kMargin + x, kMargin + y, qRgb(white, white, white));
         }
-    return page.scaled(page.size() * kScale, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    // Glyphs of about kTextHeight pixels read best, whatever the face's size.
+    const int scale = qMax(1, (kTextHeight + text.height() / 2) / qMax(1, text.height()));
+    return page.scaled(page.size() * scale, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
 // A page as text, one character a pixel at its first size, for a failure
