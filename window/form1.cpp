@@ -13,7 +13,7 @@ namespace zorvane {
 
 TForm1::TForm1(Form1View& view, Form1Environment env)
     : view_(view), utcNow_(std::move(env.utcNow)), zoneRules_(std::move(env.zoneRules)), warn_(std::move(env.warn)),
-      placeShift_(env.placeShift)
+      placeShift_(env.placeShift), places_(std::move(env.places))
 {
     state_.settingsPaths = std::move(env.settings);
     if (!warn_)
@@ -59,6 +59,8 @@ void TForm1::SetTitleBar(bool show)
     const bool drawn = show && view_.DrawsFrames();
     outer.height = drawn ? TitleBarOuterHeight(state_.sizeExtra) : FramelessOuterHeight(state_.sizeExtra);
     state_.titleBar = show;
+    state_.listOpen = false; // the window takes the clock's height
+    view_.ShowFilter(false);
     view_.Recreate({show, state_.onTopFlag}, outer, ClockOnlySize(state_.sizeExtra).height);
     view_.SetChecked(MenuItem::NoTitle1, show);
 }
@@ -128,6 +130,7 @@ void TForm1::Run(MenuItem item)
     case MenuItem::TimeZone1: TimeZone1Click(); break;
     case MenuItem::Info1: Info1Click(); break;
     case MenuItem::Exit1: Exit1Click(); break;
+    case MenuItem::NewPlace1: NewPlace1Click(); break;
     case MenuItem::Appearance1:
     case MenuItem::Color1: break; // submenus
     }

@@ -12,6 +12,7 @@
 #include "settings/settings_keys.h"
 #include "settings/settings_paths.h"
 #include "core/zone_rules.h"
+#include "core/place_catalog.h"
 
 namespace zorvane {
 
@@ -26,6 +27,9 @@ struct Form1Environment {
     // Added to the saved place at start-up: a clock opening beside another
     // on a copy of its file opens a little below and right of it.
     WindowShift placeShift{};
+    // The places "&New Place..." offers (TzdataPlaces(), WindowsPlaces());
+    // none: the dialog says there is no database.
+    std::shared_ptr<const PlaceCatalog> places;
 };
 
 class TForm1 {
@@ -74,6 +78,16 @@ public:
     // error box. The window closes all the same, so that it can always end.
     void Closing();
 
+    // The zone list's filter line (the view passes on each edit and the
+    // keys it does not handle itself) and "&New Place...", the place dialog.
+    void ZoneFilterEdited(const std::string& text);
+    void ZoneFilterKey(ListKey key);
+    void NewPlace1Click();
+    void PlaceSearchEdited(const std::string& text);
+    void PlaceKey(ListKey key);        // Escape also stands for the dialog's close button
+    void PlaceRowClicked(int row);     // selects the row
+    void PlaceRowDoubleClicked(int row); // chooses it
+
     const Form1State& state() const { return state_; }
 
 private:
@@ -96,6 +110,14 @@ private:
     void ShowLocalTime();
     void Show(Control control, const std::string& text); // tells the view only of a change
     void ShowError(const std::exception& e);
+    void OpenZoneFilter();
+    void NarrowZoneRows(const std::string& text);
+    void CloseZoneList();
+    void OpenPlaceDialog(const std::string& search);
+    void NarrowPlaces(const std::string& text);
+    void ChoosePlace();
+    std::optional<std::size_t> PlaceEntry(const PlaceRow& place);
+    void LoadAddedEntry(std::size_t entry, const std::string& text, const std::string& zoneId);
 
     Form1View& view_;
     std::function<UtcTime()> utcNow_;
@@ -106,6 +128,7 @@ private:
     SavedSettings onDisk_;   // the values as read at start-up or last written
     bool unsaved_ = false;   // a write failed since the last one that succeeded
     bool closed_ = false;
+    std::shared_ptr<const PlaceCatalog> places_;
 };
 
 } // namespace zorvane

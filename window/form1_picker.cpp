@@ -12,13 +12,21 @@ void TForm1::TimeZone1Click()
 {
     view_.SetClientSize(ListOpenSize(state_.sizeExtra));
     Show(Control::SelPfx, state_.Text(Control::lblQTH));
+    if (!state_.listOpen)
+        OpenZoneFilter(); // each opening starts with no filter
+    state_.listOpen = true;
 }
 
 void TForm1::ListBox1Click(int row)
 {
+    if (row == kNewPlaceRow) {
+        OpenPlaceDialog(state_.zoneFilterText);
+        return;
+    }
     if (row < 0 || row >= kZoneRows)
         return; // no row selected: nothing to choose
-    view_.SetClientSize(ClockOnlySize(state_.sizeExtra));
+    CloseZoneList();
+    state_.chosenRow = row;
     state_.area = row;
     TakeZoneOffset(static_cast<std::size_t>(row), UnixSecondsOf(utcNow_()));
     Show(Control::lblQTH, state_.zones.names[static_cast<std::size_t>(row)]);

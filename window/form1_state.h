@@ -12,6 +12,8 @@
 #include "settings/settings_paths.h"
 #include "core/zone_rules.h"
 #include "core/zone_table.h"
+#include "window/narrowed_list.h"
+#include "window/place_search.h"
 
 namespace zorvane {
 
@@ -44,6 +46,13 @@ struct Form1State {
     std::array<std::string, kControlCount> texts{"", "20:", "20:", "20", "", std::string(31, '?')};
     std::int32_t panelColor = 0xFFFF00; // the panel's and the digits' background
     std::int32_t textColor = 0;         // the digits' and the location's text
+
+    // The zone list while it is open, and the place dialog.
+    bool listOpen = false;
+    int chosenRow = NarrowedList::kNone; // the row chosen last, which the list keeps selected
+    std::string zoneFilterText;          // as typed
+    NarrowedList zoneFilter;
+    PlaceSearch placeSearch;
 
     const std::string& Text(Control c) const { return texts[static_cast<int>(c)]; }
 };

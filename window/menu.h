@@ -12,6 +12,7 @@ enum class MenuItem {
     Appearance1, Plain1, PictureFrame1, Channel1, Raised1, Lowered1,
     Color1, Background1, Text1,
     TimeZone1, Info1, Exit1,
+    NewPlace1,
 };
 
 enum class MenuKind { Check, Submenu, Radio, Command };
@@ -24,7 +25,7 @@ struct MenuEntry {
 };
 
 // In the order the menu shows them.
-constexpr std::array<MenuEntry, 14> kMenu{{
+constexpr std::array<MenuEntry, 15> kMenu{{
     {MenuItem::OnTop1, "Always &on Top", MenuKind::Check, std::nullopt},
     {MenuItem::NoTitle1, "&Title Bar", MenuKind::Check, std::nullopt},
     {MenuItem::Appearance1, "&Appearance", MenuKind::Submenu, std::nullopt},
@@ -37,6 +38,7 @@ constexpr std::array<MenuEntry, 14> kMenu{{
     {MenuItem::Background1, "&Background", MenuKind::Command, MenuItem::Color1},
     {MenuItem::Text1, "&Text", MenuKind::Command, MenuItem::Color1},
     {MenuItem::TimeZone1, "Time &Zone", MenuKind::Command, std::nullopt},
+    {MenuItem::NewPlace1, "&New Place...", MenuKind::Command, std::nullopt},
     {MenuItem::Info1, "&Info", MenuKind::Command, std::nullopt},
     {MenuItem::Exit1, "E&xit", MenuKind::Command, std::nullopt},
 }};

@@ -42,6 +42,18 @@ public:
     int closeRequests = 0;
     std::vector<int> leastClientHeights; // what each re-creation was told the client must keep
 
+    // The zone list's filter and the place dialog, as last told (not logged).
+    std::vector<int> zoneRows;       // the entries the list shows
+    bool newPlaceRow = false;
+    int zoneRowSelected = -1;
+    std::string filterText;
+    bool filterShown = false;
+    bool placeDialogOpen = false;
+    std::string placeSearch;         // the search line's text as the dialog opened
+    std::vector<std::string> placeRows;
+    int placeSelected = -1;
+    std::string placeMessage;
+
     // The color dialog's answers: a color, nothing (cancel), or a failure.
     struct Answer {
         std::optional<std::int32_t> color;
@@ -78,6 +90,18 @@ public:
     void ShowNotice(const std::string& text) override { notices.push_back(text); }
     std::optional<std::int32_t> ChooseColor(std::int32_t current) override;
     void ShowAbout() override { ++aboutShown; }
+
+    void ShowZoneRows(const std::vector<int>& entries, bool withNewPlace) override;
+    void SelectZoneRow(int row) override { zoneRowSelected = row; }
+    void SetFilterText(const std::string& text) override { filterText = text; }
+    void ShowFilter(bool shown) override { filterShown = shown; }
+    void OpenPlaceDialog(const std::string& search) override;
+    void ShowPlaceRows(const std::vector<std::string>& rows, int selected) override;
+    void SelectPlaceRow(int row) override { placeSelected = row; }
+    void ShowPlaceMessage(const std::string& line) override { placeMessage = line; }
+    void ClosePlaceDialog() override { placeDialogOpen = false; }
+    // The texts of the rows the zone list shows.
+    std::vector<std::string> ZoneRowTexts();
 
     // Remembers the call; throws when it is the one set to fail.
     void Record(const std::string& call);

@@ -20,7 +20,8 @@ Form1Widget* FormOf(QObject* object)
 }
 
 // The main window: a frame, titled as its title bar. The caption beneath
-// the panel is left out of its children.
+// the panel is left out of its children, and so is the zone filter while
+// the list is closed.
 class FrameAccessible : public QAccessibleWidget {
 public:
     explicit FrameAccessible(Form1Widget* form) : QAccessibleWidget(form, QAccessible::Window) {}
@@ -36,10 +37,14 @@ private:
     QList<QAccessibleInterface*> Children() const
     {
         QList<QAccessibleInterface*> shown;
-        const QObject* caption = static_cast<const Form1Widget*>(widget())->SelPfx;
-        for (int i = 0; i < QAccessibleWidget::childCount(); ++i)
-            if (QAccessibleInterface* c = QAccessibleWidget::child(i); c && c->object() != caption)
+        const auto* form = static_cast<const Form1Widget*>(widget());
+        const QWidget* filter = form->ZoneFilter1;
+        for (int i = 0; i < QAccessibleWidget::childCount(); ++i) {
+            QAccessibleInterface* c = QAccessibleWidget::child(i);
+            const bool hiddenFilter = filter && c && c->object() == filter && filter->isHidden();
+            if (c && c->object() != form->SelPfx && !hiddenFilter)
                 shown << c;
+        }
         return shown;
     }
 };

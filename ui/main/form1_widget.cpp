@@ -46,7 +46,7 @@ constexpr int kMoveSettleMs = 400;
 
 Form1Widget::Form1Widget(FormEnvironment env, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
-      env_(std::move(env)), logic_(*this, Form1Environment{env_.settings, env_.utcNow, env_.zoneRules, {}, env_.placeShift})
+      env_(std::move(env)), logic_(*this, Form1Environment{env_.settings, env_.utcNow, env_.zoneRules, {}, env_.placeShift, env_.places})
 {
     InstallForm1Accessibility();
     placement_ = new WindowPlacement(this, windowManager_);
@@ -112,6 +112,7 @@ void Form1Widget::BuildDesign()
     ListBox1 = new ZoneList(this);
     ListBox1->setGeometry(FromDesign(design::kListBox1));
     connect(ListBox1, &ZoneList::RowChosen, this, [this](int row) { logic_.ListBox1Click(row); });
+    BuildZoneFilter();
 
     Timer1 = new SecondTimer(env_.utcNow, [this] { logic_.Timer1Timer(); }, this);
 

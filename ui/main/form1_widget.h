@@ -12,6 +12,8 @@
 #include "window/form1.h"
 #include "window/form1_view.h"
 #include "ui/main/form_environment.h"
+#include "ui/main/list_search_line.h"
+#include "ui/main/place_dialog.h"
 #include "ui/main/modal_watch.h"
 #include "ui/main/reader_watch.h"
 #include "ui/main/second_timer.h"
@@ -48,6 +50,8 @@ public:
     SecondTimer* Timer1 = nullptr;
     QMenu* PopupMenu1 = nullptr;
     QColorDialog* ColorDialog1 = nullptr;
+    ListSearchLine* ZoneFilter1 = nullptr; // above the list while it is open
+    PlaceDialog* PlaceDialog1 = nullptr;   // made when it first opens
 
     // Form1View
     double DotsPerInchX() const override;
@@ -69,6 +73,15 @@ public:
     void ShowNotice(const std::string& text) override;
     std::optional<std::int32_t> ChooseColor(std::int32_t current) override;
     void ShowAbout() override;
+    void ShowZoneRows(const std::vector<int>& entries, bool newPlaceRow) override;
+    void SelectZoneRow(int row) override;
+    void SetFilterText(const std::string& text) override;
+    void ShowFilter(bool shown) override;
+    void OpenPlaceDialog(const std::string& search) override;
+    void ShowPlaceRows(const std::vector<std::string>& rows, int selected) override;
+    void SelectPlaceRow(int row) override;
+    void ShowPlaceMessage(const std::string& line) override;
+    void ClosePlaceDialog() override;
 
 signals:
     void Closed(); // after the settings were written, or failed to be
@@ -86,6 +99,7 @@ protected:
 private:
     void BuildDesign();
     void BuildMenu();
+    void BuildZoneFilter();
     FaceLabel* Label(Control control) const;
     void ApplyFlags(Qt::WindowFlags flags);
     void FollowModal(bool modalOpen);
