@@ -1,6 +1,7 @@
 #include "ui/main/place_dialog.h"
 
 #include <QScreen>
+#include <algorithm>
 #include <QVBoxLayout>
 
 #include "core/messages.h"
@@ -11,6 +12,9 @@ namespace {
 constexpr int kDialogWidth = 320;
 constexpr int kDialogHeight = 280;
 constexpr int kClockGap = 4; // between the dialog's frame and the clock's
+// The dialog's title bar, not known before the window manager frames it:
+// taken as the clock's own, and at least this where the clock has none.
+constexpr int kLeastTitleBar = 28;
 
 QString FromUtf8(std::string_view text)
 {
@@ -82,9 +86,10 @@ void PlaceDialog::reject()
 void PlaceDialog::PlaceAboveClock()
 {
     const QRect clock = parentWidget()->frameGeometry();
+    const int titleBar = std::max(parentWidget()->geometry().top() - clock.top(), kLeastTitleBar);
     const QScreen* screen = parentWidget()->screen();
     const QRect area = screen ? screen->availableGeometry() : QRect();
-    int top = clock.top() - kClockGap - frameGeometry().height();
+    int top = clock.top() - kClockGap - height() - titleBar;
     if (screen && top < area.top())
         top = clock.bottom() + kClockGap;
     move(clock.left(), top);
