@@ -10,5 +10,6 @@ inline constexpr int kIdLblQth = 4;
 inline constexpr int kIdSelPfx = 10;
 inline constexpr int kIdListBox1 = 11;
 inline constexpr int kIdPanel1 = 12;
+inline constexpr int kIdZoneFilter = 13;
 
 } // namespace zorvane::win32

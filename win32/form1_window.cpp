@@ -81,6 +81,7 @@ void Form1Window::Register(HINSTANCE instance)
     client.lpszClassName = kClientClass;
     RegisterClassExW(&client);
     ClockPanel::Register(instance);
+    PlaceWindow::Register(instance);
 }
 
 Form1Window::Form1Window(HINSTANCE instance, Form1Environment env)
@@ -157,7 +158,9 @@ void Form1Window::CreateControls()
     SendMessageW(list_, LB_SETITEMHEIGHT, 0, scale_(kListRowHeight));
     SendMessageW(list_, LB_INITSTORAGE, kZoneRows, 0);
     for (int i = 0; i < kZoneRows; ++i)
-        SendMessageW(list_, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(L""));
+        shownRows_.push_back(i);
+    FillList();
+    BuildZoneFilter();
 
     // Windowed controls stack in creation order: the list above the panel,
     // the caption label SelPfx beneath it.
@@ -261,9 +264,15 @@ void Form1Window::SetChecked(MenuItem item, bool checked)
 
 void Form1Window::StoreRow(int index, const std::string& name)
 {
-    const std::wstring row = Widen(name);
+    rowTexts_[static_cast<std::size_t>(index)] = Widen(name);
+    if (newPlaceShown_ || static_cast<int>(shownRows_.size()) != kZoneRows) {
+        FillList(); // a filter is on: the row's place in the list is not its index
+        return;
+    }
+    const std::wstring& row = rowTexts_[static_cast<std::size_t>(index)];
     SendMessageW(list_, LB_DELETESTRING, static_cast<WPARAM>(index), 0);
     SendMessageW(list_, LB_INSERTSTRING, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(row.c_str()));
+    SendMessageW(list_, LB_SETITEMDATA, static_cast<WPARAM>(index), static_cast<LPARAM>(index));
 }
 
 void Form1Window::SetClientSize(ClientSize size)
@@ -375,17 +384,6 @@ LRESULT CALLBACK Form1Window::ClientProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM 
 // The application's error handler: an error leaving an event is shown in
 // the error box, and the program goes on with the next event. No exception
 // may cross the window system's frames.
-template <class F> LRESULT Form1Window::Guarded(F handle)
-{
-    try {
-        return handle();
-    } catch (const std::exception& e) {
-        ShowError(messages::ErrorBoxText(e.what()));
-    } catch (...) {
-        ShowError(messages::ErrorBoxText(messages::kUnknownError));
-    }
-    return 0;
-}
 
 // The controls' window: the list's notifications, the menu and the
 // double-click from every part of the window.
@@ -400,7 +398,9 @@ LRESULT Form1Window::HandleClient(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp)
         return 0;
     case WM_COMMAND:
         if (reinterpret_cast<HWND>(lp) == list_ && HIWORD(wp) == LBN_SELCHANGE)
-            logic_.ListBox1Click(static_cast<int>(SendMessageW(list_, LB_GETCURSEL, 0, 0)));
+            ListSelectionChanged();
+        else if (reinterpret_cast<HWND>(lp) == filter_ && HIWORD(wp) == EN_CHANGE)
+            FilterEdited();
         return 0;
     case WM_SIZE:
         panel_.Fill(LOWORD(lp), HIWORD(lp));

@@ -8,12 +8,16 @@
 
 #include <array>
 #include <functional>
+#include <memory>
+#include <vector>
 
+#include "core/messages.h"
 #include "win32/clock_panel.h"
 #include "win32/design.h"
 #include "window/form1.h"
 #include "window/form1_view.h"
 #include "win32/popup_menu.h"
+#include "win32/place_window.h"
 #include "window/second_aim.h"
 
 namespace zorvane::win32 {
@@ -55,6 +59,15 @@ public:
     void ShowNotice(const std::string& text) override;
     std::optional<std::int32_t> ChooseColor(std::int32_t current) override;
     void ShowAbout() override;
+    void ShowZoneRows(const std::vector<int>& entries, bool newPlaceRow) override;
+    void SelectZoneRow(int row) override;
+    void SetFilterText(const std::string& text) override;
+    void ShowFilter(bool shown) override;
+    void OpenPlaceDialog(const std::string& search) override;
+    void ShowPlaceRows(const std::vector<std::string>& rows, int selected) override;
+    void SelectPlaceRow(int row) override;
+    void ShowPlaceMessage(const std::string& line) override;
+    void ClosePlaceDialog() override;
 
 protected:
     void StoreRow(int index, const std::string& name) override;
@@ -70,6 +83,10 @@ private:
     void AddHints();
     void OpenMenu(LPARAM at);
     void FocusList();
+    void BuildZoneFilter();
+    void FillList();                 // the rows shown, from the table's texts
+    void ListSelectionChanged();     // LBN_SELCHANGE: the row's entry chosen
+    void FilterEdited();
 
     HINSTANCE instance_;
     DesignScale scale_;
@@ -93,6 +110,28 @@ private:
     bool movingByUser_ = false;  // inside the system's move loop (a drag, a keyboard move)
     HWND focus_ = nullptr;       // the control that had the focus when the window went inactive
     std::array<COLORREF, 16> customColors_{}; // the color dialog's, for the run
+    // The filter line over the list, and the rows it leaves: each list item
+    // carries its entry as its data, so a filtered row still names its entry.
+    HWND filter_ = nullptr;
+    bool tellingFilter_ = false; // the text is being set, not typed
+    std::array<std::wstring, kZoneRows> rowTexts_;
+    std::vector<int> shownRows_;
+    bool newPlaceShown_ = false;
+    std::unique_ptr<PlaceWindow> places_;
 };
+
+// An error that leaves a handler is shown in the error box, and the
+// program goes on with the next event.
+template <class F> LRESULT Form1Window::Guarded(F handle)
+{
+    try {
+        return handle();
+    } catch (const std::exception& e) {
+        ShowError(messages::ErrorBoxText(e.what()));
+    } catch (...) {
+        ShowError(messages::ErrorBoxText(messages::kUnknownError));
+    }
+    return 0;
+}
 
 } // namespace zorvane::win32

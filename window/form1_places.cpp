@@ -11,9 +11,6 @@
 
 namespace zorvane {
 
-namespace {
-
-// What the filter looks for in each row: the entry's name and its rule.
 std::vector<std::string> ZoneRowKeys(const ZoneTable& zones)
 {
     std::vector<std::string> keys(kZoneRows);
@@ -21,6 +18,8 @@ std::vector<std::string> ZoneRowKeys(const ZoneTable& zones)
         keys[i] = FoldForSearch(zones.names[i] + '\n' + zones.rules[i]);
     return keys;
 }
+
+namespace {
 
 // The view's name of the selected row.
 int ZoneRowOf(const NarrowedList& list)

@@ -7,7 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "core/zone_table.h"
+
 namespace zorvane {
+
+// What the zone list's filter looks for in each row: the entry's name and
+// its rule, folded, apart so that no match runs across the two.
+std::vector<std::string> ZoneRowKeys(const ZoneTable& zones);
 
 class NarrowedList {
 public:

@@ -53,7 +53,7 @@ private slots:
     {
         FormFixture fx;
         Form1Widget& f = OpenShown(fx);
-        QVERIFY(f.ZoneFilter1->isHidden());
+        QVERIFY(f.ZoneFilter1 == nullptr); // nothing is made before it is asked for
         f.Item(MenuItem::TimeZone1)->trigger();
         QVERIFY(f.ZoneFilter1->isVisible());
         QCOMPARE(QApplication::focusWidget(), f.ZoneFilter1);

@@ -4,7 +4,7 @@ beside a settings file, on the private X display that scripts/test-windows.sh
 starts (with openbox), driven with xdotool and wmctrl as a user would, and
 read through the Windows API by win32_probe.exe.
 
-    e2e_win32.py EXE PROBE [session|hostile|rules|endings|command_line]
+    e2e_win32.py EXE PROBE [session|hostile|rules|endings|command_line|places]
 
 Every wait is for a condition, with a deadline; none sleeps a fixed time.
 """
@@ -522,6 +522,37 @@ class Rules(unittest.TestCase):
             self.assertEqual(clock.kept_but_the_eight_values(), "kept")
         finally:
             clock.end()
+class Places(unittest.TestCase):
+    """A typed filter over the zone list chosen by Enter, and a place of
+    Windows' own zones added by keyboard."""
+
+    def test_filter_then_a_place_of_the_systems_zones(self):
+        clock = Clock(b"[Settings]\r\nTitleBar=0\r\n" + TABLE)
+        try:
+            clock.wait_face("the clock to be active", lambda f: f["active"] == "1", START_S)
+            clock.choose("z")
+            clock.wait_face("the list open", lambda f: f["client"] == "200 325")
+            clock.xdo("type", "--delay", "50", "eucl")
+            face = clock.wait_face("the rows narrowed", lambda f: f["rows"] == "2")
+            self.assertEqual((face.get("row.0"), face.get("row.1")), ("Eucla", "New Place..."))
+            clock.xdo("key", "Return")
+            clock.wait_face("Eucla chosen", lambda f: f["lblQTH"] == "Eucla" and f["client"] == "200 70")
+
+            clock.choose("n")
+            clock.wait_dialog("New Place", "child.3")
+            clock.xdo("type", "--delay", "50", "kathmandu")
+            clock.xdo("key", "Return")
+            clock.wait_face("Kathmandu's time", lambda f: f["lblQTH"] == "Kathmandu" and shows_offset(f, 5.75))
+            ini = clock.ini()
+            self.assertIn(b"[TimeZoneTable]\r\nTotal=4\r\n0=+05 50 India\r\n1=-03 50 Newfoundland\r\n"
+                          b"2=+09 75 Eucla\r\n3=+05 75 Kathmandu\r\n", ini)
+            self.assertTrue(ini.endswith(b"\r\n[TimeZoneRules]\r\n3=Asia/Kathmandu\r\n"), ini)
+            self.assertEqual(clock.close_from_window_manager(), 0)
+            self.assertEqual(value_of(clock.ini(), "Timezone", "Area"), "3")
+        finally:
+            clock.end()
+
+
 def read_file(path):
     try:
         with open(path, "rb") as f:
@@ -621,7 +652,8 @@ if __name__ == "__main__":
             sys.exit(needed + " is not set: run the Windows tests through scripts/test-windows.sh")
     EXE, PROBE = os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2])
     which = sys.argv[3] if len(sys.argv) > 3 else "session"
-    parts = {"session": Session, "hostile": Hostile, "rules": Rules, "endings": Endings, "command_line": CommandLine}
+    parts = {"session": Session, "hostile": Hostile, "rules": Rules, "endings": Endings, "command_line": CommandLine,
+             "places": Places}
     suite = unittest.defaultTestLoader.loadTestsFromTestCase(parts[which])
     result = unittest.TextTestRunner(verbosity=2).run(suite)
     sys.exit(0 if result.wasSuccessful() else 1)

@@ -112,7 +112,6 @@ void Form1Widget::BuildDesign()
     ListBox1 = new ZoneList(this);
     ListBox1->setGeometry(FromDesign(design::kListBox1));
     connect(ListBox1, &ZoneList::RowChosen, this, [this](int row) { logic_.ListBox1Click(row); });
-    BuildZoneFilter();
 
     Timer1 = new SecondTimer(env_.utcNow, [this] { logic_.Timer1Timer(); }, this);
 

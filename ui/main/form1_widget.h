@@ -50,7 +50,7 @@ public:
     SecondTimer* Timer1 = nullptr;
     QMenu* PopupMenu1 = nullptr;
     QColorDialog* ColorDialog1 = nullptr;
-    ListSearchLine* ZoneFilter1 = nullptr; // above the list while it is open
+    ListSearchLine* ZoneFilter1 = nullptr; // above the list while it is open; made when it first opens
     PlaceDialog* PlaceDialog1 = nullptr;   // made when it first opens
 
     // Form1View

@@ -6,13 +6,13 @@
 
 namespace zorvane {
 
+// Made when the list first opens, so that start-up makes no more than before.
 void Form1Widget::BuildZoneFilter()
 {
     const std::string_view name = messages::kZoneFilterName;
     ZoneFilter1 = new ListSearchLine(this, QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
     const DesignRect& r = design::kZoneFilter;
     ZoneFilter1->setGeometry(r.left, r.top, r.width, r.height);
-    ZoneFilter1->hide(); // shown while the list is open
     connect(ZoneFilter1, &ListSearchLine::Edited, this, [this](const std::string& text) { logic_.ZoneFilterEdited(text); });
     connect(ZoneFilter1, &ListSearchLine::Key, this, [this](ListKey key) { logic_.ZoneFilterKey(key); });
 }
@@ -29,7 +29,8 @@ void Form1Widget::SelectZoneRow(int row)
 
 void Form1Widget::SetFilterText(const std::string& text)
 {
-    ZoneFilter1->SetText(text);
+    if (ZoneFilter1)
+        ZoneFilter1->SetText(text);
 }
 
 // A hidden filter gives the focus back to the panel, where keys do nothing,
@@ -37,11 +38,15 @@ void Form1Widget::SetFilterText(const std::string& text)
 void Form1Widget::ShowFilter(bool shown)
 {
     if (shown) {
+        if (!ZoneFilter1)
+            BuildZoneFilter();
         ZoneFilter1->show();
         ZoneFilter1->raise();
         ZoneFilter1->setFocus();
         return;
     }
+    if (!ZoneFilter1)
+        return;
     const bool hadFocus = ZoneFilter1->hasFocus();
     ZoneFilter1->hide();
     if (hadFocus)
