@@ -42,6 +42,16 @@ Form1Widget& OpenShown(FormFixture& fx)
     return f;
 }
 
+// The small database of the tests' data, and two of its zones.
+void WithPlaces(FormFixture& fx)
+{
+    auto rules = std::make_shared<FakeZoneRules>();
+    rules->zones["Asia/Kathmandu"] = {{0, 345}};
+    rules->zones["Asia/Tokyo"] = {{0, 540}};
+    fx.zoneRules = rules;
+    fx.places = TzdataPlaces(ZORVANE_PLACES_DATA);
+}
+
 } // namespace
 
 class TestPlaceFinding : public QObject {
@@ -114,11 +124,7 @@ private slots:
     void placeDialogSearchesAndAddsByKeys()
     {
         FormFixture fx;
-        auto rules = std::make_shared<FakeZoneRules>();
-        rules->zones["Asia/Kathmandu"] = {{0, 345}};
-        rules->zones["Asia/Tokyo"] = {{0, 540}};
-        fx.zoneRules = rules;
-        fx.places = TzdataPlaces(ZORVANE_PLACES_DATA);
+        WithPlaces(fx);
         Form1Widget& f = OpenShown(fx);
         QVERIFY(f.PlaceDialog1 == nullptr); // nothing is made before it is asked for
         f.Item(MenuItem::NewPlace1)->trigger();
@@ -147,11 +153,7 @@ private slots:
     void aDoubleClickChoosesAPlace()
     {
         FormFixture fx;
-        auto rules = std::make_shared<FakeZoneRules>();
-        rules->zones["Asia/Kathmandu"] = {{0, 345}};
-        rules->zones["Asia/Tokyo"] = {{0, 540}};
-        fx.zoneRules = rules;
-        fx.places = TzdataPlaces(ZORVANE_PLACES_DATA);
+        WithPlaces(fx);
         Form1Widget& f = OpenShown(fx);
         f.Item(MenuItem::NewPlace1)->trigger();
         QListWidget* places = f.PlaceDialog1->places;
