@@ -7,7 +7,8 @@ until every UTC offset that some place uses at some time of the given year
 (standard and summer time alike) is the offset of some entry's rule then. An
 entry is "+hh hh name" (hours, then hundredths of an hour) with the place's
 standard offset, which a program reading only the table sees; its rule is
-the same key in [TimeZoneRules]. Sorted by offset, at most 450 entries.
+the same key in [TimeZoneRules]. Entry 0 is UTC, which a first start shows
+(its Area is 0); the others follow sorted by offset, at most 450 in all.
 
     scripts/make_zone_table.py [--year YYYY] [OUTPUT]   (default data/zorvane.INI)
 """
@@ -112,8 +113,8 @@ PLACES = {
     "Pacific/Kiritimati": "Kiritimati (Line Islands)",
 }
 
-# Entries that are no place's: (zone, name).
-EXTRA = [("Etc/UTC", "UTC")]
+# Entry 0, no place's: (zone, name).
+FIRST = ("Etc/UTC", "UTC")
 
 
 def zones():
@@ -161,9 +162,9 @@ def entry_text(minutes, name):
 
 
 def table(year):
-    """(standard minutes, name, zone) for each entry, sorted."""
+    """(standard minutes, name, zone) for each entry: UTC, then the rest sorted."""
     by_zone = {zone: offsets_in(zone, year) for zone in zones()}
-    chosen = list(EXTRA)
+    chosen = [FIRST]
     for zone, label in PLACES.items():
         if zone not in by_zone:
             sys.exit(f"{zone} is no longer in zone1970.tab: choose another zone for {label}")
@@ -181,7 +182,8 @@ def table(year):
         sys.exit(f"names used twice: {sorted(doubles)}")
     if len(chosen) > MAX_ENTRIES:
         sys.exit(f"{len(chosen)} entries: the list holds {MAX_ENTRIES}")
-    return sorted((standard_offset(zone, year), name, zone) for zone, name in chosen)
+    first, *rest = ((standard_offset(zone, year), name, zone) for zone, name in chosen)
+    return [first] + sorted(rest)
 
 
 def tzdata_version():
@@ -205,7 +207,8 @@ def main():
         f"; Made by scripts/make_zone_table.py from the time-zone database {tzdata_version()}.",
         "; Entries: sign and hours, blank, hundredths of an hour, blank, name (+05 50 India is UTC+5:30),",
         "; with the place's standard offset. [TimeZoneRules] names each entry's rule in the system's",
-        "; time-zone database, which gives the offset in force, summer time included.",
+        "; time-zone database, which gives the offset in force, summer time included. Entry 0 is UTC,",
+        "; the zone a first start shows; the others are sorted by offset.",
         "[TimeZoneTable]",
         f"Total={len(entries)}",
     ] + [f"{i}={entry_text(m, name)}" for i, (m, name, _) in enumerate(entries)]

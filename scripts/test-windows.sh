@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds the Windows program and its tests and runs them through ctest under
-# Wine: a fresh Wine prefix, on a private Xvfb display with openbox.
+# Builds the Windows program, its portable zip and its tests and runs them
+# through ctest under Wine: a fresh Wine prefix, on a private Xvfb display
+# with openbox.
 source "$(dirname "$0")/common.sh"
 ensure_packages "${WINDOWS_BUILD_PACKAGES[@]}" "${WINDOWS_TEST_PACKAGES[@]}"
 build_windows

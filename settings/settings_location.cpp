@@ -3,7 +3,7 @@
 #include <filesystem>
 
 #include "settings/folder_of.h"
-#include "settings/settings_keys.h"
+#include "settings/settings_paths.h"
 
 namespace zorvane {
 

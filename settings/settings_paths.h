@@ -15,4 +15,8 @@ struct SettingsPaths {
 // The portable place: the file beside the executable, read and written.
 SettingsPaths BesideExecutable(std::string_view executablePath);
 
+// The executable's path with its extension replaced by ".INI" (or ".INI"
+// appended). The full path is kept whatever its length.
+std::string MakeIniPath(std::string_view executablePath);
+
 } // namespace zorvane

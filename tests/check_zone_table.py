@@ -1,9 +1,10 @@
 #!/usr/bin/env python3
 """Checks the shipped starter zone table against this machine's time-zone
-database: every entry has a rule this database knows, its fixed offset is
-that rule's standard offset, every UTC offset some place keeps at some hour
-of this year is the offset of some entry's rule then, and every entry is one
-the program reads cleanly.
+database: entry 0 is UTC and the others are sorted by offset, every entry
+has a rule this database knows, its fixed offset is that rule's standard
+offset, every UTC offset some place keeps at some hour of this year is the
+offset of some entry's rule then, and every entry is one the program reads
+cleanly.
 
     check_zone_table.py TABLE
 """
@@ -16,6 +17,7 @@ import zoneinfo
 MAX_ENTRIES = 450
 ENTRY = re.compile(r"^([+-])(\d\d) (00|25|50|75) (\S.*\S|\S)$")
 ONE_HOUR = datetime.timedelta(hours=1)
+FIRST = ("+00 00 UTC", "Etc/UTC")  # (entry, rule) of entry 0, which a first start shows (Area 0)
 
 
 def hours_of(year):
@@ -103,8 +105,10 @@ def main():
     if not 0 < len(entries) <= MAX_ENTRIES:
         fail(f"{len(entries)} entries")
     offsets = [minutes_of(e) for e, _ in entries]
-    if offsets != sorted(offsets):
-        fail("not sorted by offset")
+    if entries[0] != FIRST:
+        fail(f"entry 0 is {entries[0]!r}, not {FIRST!r}: a first start shows entry 0")
+    if offsets[1:] != sorted(offsets[1:]):
+        fail("the entries after the first are not sorted by offset")
     names = [e[7:] for e, _ in entries]
     if len(set(names)) != len(names):
         fail(f"names used twice: {sorted({n for n in names if names.count(n) > 1})}")

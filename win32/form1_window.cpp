@@ -20,11 +20,9 @@ namespace {
 constexpr wchar_t kClass[] = L"ZorvaneForm1";
 constexpr wchar_t kClientClass[] = L"ZorvaneForm1Client";
 constexpr UINT_PTR kTimer1 = 1;
-// A move that comes without the system's move loop (Wine under an X window
-// manager, a program's SetWindowPos) has come to rest once no other move
-// has come for this long.
-constexpr UINT_PTR kMoveSettleTimer = 2;
-constexpr UINT kMoveSettleMs = 400;
+// The logic's timer for a move that comes without the system's move loop
+// (Wine under an X window manager, a program's SetWindowPos).
+constexpr UINT_PTR kMoveTimer = 2;
 
 DWORD StyleFor(const WindowFrame& frame)
 {
@@ -117,10 +115,7 @@ void Form1Window::Start()
     shown_ = true;
     SetFocus(panel_.hwnd()); // the keys do nothing until the list has the focus
     timer1_.Start(utcNow_());
-    // Where the window has come to rest after its start counts as a move:
-    // a place not the file's (beside another clock, a lost window brought
-    // back) is kept.
-    SetTimer(form_, kMoveSettleTimer, kMoveSettleMs, nullptr);
+    logic_.moves().Shown();
 }
 
 HWND Form1Window::CreateFrame(const WindowFrame& frame, const WindowRect& outer)
@@ -329,6 +324,16 @@ void Form1Window::CloseWindow()
     SendMessageW(form_, WM_CLOSE, 0, 0);
 }
 
+void Form1Window::StartMoveTimer(int ms)
+{
+    SetTimer(form_, kMoveTimer, static_cast<UINT>(ms), nullptr);
+}
+
+void Form1Window::StopMoveTimer()
+{
+    KillTimer(form_, kMoveTimer);
+}
+
 void Form1Window::ShowError(const std::string& text)
 {
     MessageBoxW(form_, Widen(text).c_str(), Widen(messages::kTitle).c_str(), MB_OK | MB_ICONSTOP);
@@ -421,9 +426,8 @@ LRESULT Form1Window::Handle(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp)
     case WM_TIMER:
         if (wp == kTimer1) {
             timer1_.Shot(utcNow_());
-        } else if (wp == kMoveSettleTimer) {
-            KillTimer(form_, kMoveSettleTimer);
-            logic_.MoveSettled();
+        } else if (wp == kMoveTimer) {
+            logic_.moves().TimerFired();
         }
         return 0;
     case WM_SIZE:
@@ -431,16 +435,13 @@ LRESULT Form1Window::Handle(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp)
             SetWindowPos(client_, nullptr, 0, 0, LOWORD(lp), HIWORD(lp), SWP_NOZORDER | SWP_NOACTIVATE);
         return 0;
     case WM_ENTERSIZEMOVE:
-        movingByUser_ = true;
+        logic_.moves().MoveLoopBegan();
         return 0;
     case WM_EXITSIZEMOVE: // a drag or a keyboard move has ended
-        movingByUser_ = false;
-        KillTimer(form_, kMoveSettleTimer);
-        logic_.MoveSettled();
+        logic_.moves().MoveLoopEnded();
         return 0;
     case WM_MOVE:
-        if (shown_ && !movingByUser_)
-            SetTimer(form_, kMoveSettleTimer, kMoveSettleMs, nullptr);
+        logic_.moves().Moved();
         return 0;
     case WM_CONTEXTMENU:
         OpenMenu(lp);
@@ -471,7 +472,7 @@ LRESULT Form1Window::Handle(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp)
         return 0;
     case WM_DESTROY:
         KillTimer(form_, kTimer1);
-        KillTimer(form_, kMoveSettleTimer);
+        KillTimer(form_, kMoveTimer);
         form_ = nullptr;
         PostQuitMessage(0);
         return 0;

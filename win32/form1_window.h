@@ -55,6 +55,8 @@ public:
     void SetOuterGeometry(const WindowRect& outer) override;
     void Recreate(const WindowFrame& frame, const WindowRect& outer, int leastClientHeight) override;
     void CloseWindow() override;
+    void StartMoveTimer(int ms) override;
+    void StopMoveTimer() override;
     void ShowError(const std::string& text) override;
     void ShowNotice(const std::string& text) override;
     std::optional<std::int32_t> ChooseColor(std::int32_t current) override;
@@ -107,7 +109,6 @@ private:
     HICON icon_ = nullptr;
     WindowFrame frame_{false, true}; // the design: no border, on top
     bool shown_ = false;
-    bool movingByUser_ = false;  // inside the system's move loop (a drag, a keyboard move)
     HWND focus_ = nullptr;       // the control that had the focus when the window went inactive
     std::array<COLORREF, 16> customColors_{}; // the color dialog's, for the run
     // The filter line over the list, and the rows it leaves: each list item

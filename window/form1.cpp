@@ -13,7 +13,9 @@ namespace zorvane {
 
 TForm1::TForm1(Form1View& view, Form1Environment env)
     : view_(view), utcNow_(std::move(env.utcNow)), zoneRules_(std::move(env.zoneRules)), warn_(std::move(env.warn)),
-      placeShift_(env.placeShift), places_(std::move(env.places))
+      placeShift_(env.placeShift),
+      moves_([this](int ms) { view_.StartMoveTimer(ms); }, [this] { view_.StopMoveTimer(); }, [this] { MoveSettled(); }),
+      places_(std::move(env.places))
 {
     state_.settingsPaths = std::move(env.settings);
     if (!warn_)

@@ -9,6 +9,7 @@
 
 #include "window/form1_state.h"
 #include "window/form1_view.h"
+#include "window/move_settle.h"
 #include "settings/settings_keys.h"
 #include "settings/settings_paths.h"
 #include "core/zone_rules.h"
@@ -64,8 +65,13 @@ public:
 
     void SetTitleBar(bool show);
 
-    // The view's report that the window has come to rest after a move (a
-    // drag, a keyboard move of the window manager): a new place is saved.
+    // The view reports the window's moves here and runs the timer it is
+    // told to; a move that has come to rest is saved (MoveSettled).
+    MoveSettle& moves() { return moves_; }
+
+    // The window has come to rest after a move (a drag, a keyboard move of
+    // the window manager), or the program ends before it would: a new place
+    // is saved.
     void MoveSettled();
 
     // Writes the eight values; throws SettingsWriteError, leaving the old file.
@@ -126,6 +132,7 @@ private:
     Form1State state_;
     WindowShift placeShift_;
     SavedSettings onDisk_;   // the values as read at start-up or last written
+    MoveSettle moves_;
     bool unsaved_ = false;   // a write failed since the last one that succeeded
     bool closed_ = false;
     std::shared_ptr<const PlaceCatalog> places_;

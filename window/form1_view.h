@@ -60,6 +60,10 @@ public:
     virtual void SetOuterGeometry(const WindowRect& outer) = 0;
     virtual void Recreate(const WindowFrame& frame, const WindowRect& outer, int leastClientHeight) = 0;
     virtual void CloseWindow() = 0; // as the frame's close button: the view then calls FormClose
+    // The one-shot timer that tells a move has come to rest: started afresh
+    // to fire after ms, or stopped. Its shot goes to TForm1::moves().
+    virtual void StartMoveTimer(int ms) = 0;
+    virtual void StopMoveTimer() = 0;
 
     // Modal windows, each above the clock while it is open.
     virtual void ShowError(const std::string& text) = 0;  // the application's error box: stop icon, OK

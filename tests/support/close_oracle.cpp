@@ -11,8 +11,7 @@ QByteArray ExpectedAfterClose(const QByteArray& before, const QByteArray& after)
 {
     const ProfileDocument written(std::string(after.constData(), static_cast<std::size_t>(after.size())));
     ProfileDocument expected(std::string(before.constData(), static_cast<std::size_t>(before.size())));
-    for (const Setting id : kWriteOrder) {
-        const SettingDescription& k = Describe(id);
+    for (const SavedSetting& k : kSavedSettings) {
         const auto value = written.Value(k.section, k.key);
         if (!value)
             return "<no " + QByteArray(k.key.data(), static_cast<qsizetype>(k.key.size())) + " written>";

@@ -5,6 +5,7 @@
 // it, with no display.
 #include <deque>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,7 @@ public:
     int aboutShown = 0;
     int closeRequests = 0;
     std::vector<int> leastClientHeights; // what each re-creation was told the client must keep
+    std::optional<int> moveTimer;        // the move timer's delay while it runs
 
     // The zone list's filter and the place dialog, as last told (not logged).
     std::vector<int> zoneRows;       // the entries the list shows
@@ -85,6 +87,8 @@ public:
     void SetOuterGeometry(const WindowRect& outer) override;
     void Recreate(const WindowFrame& f, const WindowRect& outer, int leastClientHeight) override;
     void CloseWindow() override { ++closeRequests; }
+    void StartMoveTimer(int ms) override { moveTimer = ms; }
+    void StopMoveTimer() override { moveTimer.reset(); }
 
     void ShowError(const std::string& text) override { errors.push_back(text); }
     void ShowNotice(const std::string& text) override { notices.push_back(text); }

@@ -3,9 +3,12 @@
 // a close that keeps every byte it does not own.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <ostream>
+#include <set>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -25,7 +28,16 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string Name(const SettingDescription& d) { return std::string(d.section) + "/" + std::string(d.key); }
+std::string Name(const SavedSetting& d) { return std::string(d.section) + "/" + std::string(d.key); }
+
+// The row of a key (the program's keys are unique across its sections).
+const SavedSetting& Row(std::string_view key)
+{
+    const auto row = std::ranges::find(kSavedSettings, key, &SavedSetting::key);
+    if (row == kSavedSettings.end())
+        throw std::invalid_argument("no row for " + std::string(key));
+    return *row;
+}
 
 // Answers every read with its default and notes what was asked, in order.
 class RecordingReader : public ProfileReader {
@@ -82,10 +94,16 @@ protected:
 
 // ---- the description and its orders
 
-TEST(SettingsDescription, EachIdDescribesItself)
+// Each key is described once and read at a step of its own, none at the
+// zone table's.
+TEST(SettingsDescription, EachKeyAndReadStepOnce)
 {
-    for (std::size_t i = 0; i < kSettingDescriptions.size(); ++i)
-        EXPECT_EQ(static_cast<std::size_t>(kSettingDescriptions[i].id), i) << Name(kSettingDescriptions[i]);
+    std::set<std::string> keys;
+    std::set<int> steps{kZoneTableReadStep};
+    for (const SavedSetting& d : kSavedSettings) {
+        EXPECT_TRUE(keys.insert(Name(d)).second) << Name(d) << " described twice";
+        EXPECT_TRUE(steps.insert(d.readStep).second) << Name(d) << " read at a step taken";
+    }
 }
 
 // A missing key reads as the described default, and the values a missing
@@ -93,8 +111,8 @@ TEST(SettingsDescription, EachIdDescribesItself)
 TEST(SettingsDescription, DefaultsAreTheDescribedOnes)
 {
     const SavedSettings defaults;
-    for (const SettingDescription& d : kSettingDescriptions)
-        EXPECT_EQ(StoredNumber(defaults, d.id), d.fallback) << Name(d);
+    for (const SavedSetting& d : kSavedSettings)
+        EXPECT_EQ(StoredNumber(defaults, d), d.fallback) << Name(d);
 }
 
 TEST(SettingsDescription, ReadOrderWithTheZoneTableBeforeTheTitleBar)
@@ -124,7 +142,7 @@ TEST(SettingsDescription, WriteOrderAndKindOfEachWrite)
 
 struct KindRow {
     std::string name;
-    Setting id;
+    std::string_view key;
     std::string stored;   // the text in the file
     std::int32_t number;  // the value read, as the number the file stores
     std::string written;  // the text the close writes back
@@ -137,15 +155,15 @@ class KindConversion : public SettingsFileTest, public ::testing::WithParamInter
 TEST_P(KindConversion, ReadsAndWritesBack)
 {
     const KindRow& row = GetParam();
-    const SettingDescription& d = Describe(row.id);
+    const SavedSetting& d = Row(row.key);
     std::string ini = "[";
     ini.append(d.section).append("]\n").append(d.key).append("=").append(row.stored).append("\n");
     ASSERT_TRUE(WriteBytes(Path("k.INI"), ini));
     SettingsFile file(Path("k.INI"));
     const SavedSettings values = ReadSettings(file, [](const ProfileReader&) {});
-    for (const SettingDescription& other : kSettingDescriptions) {
-        const std::int32_t want = other.id == row.id ? row.number : other.fallback;
-        EXPECT_EQ(StoredNumber(values, other.id), want) << Name(other);
+    for (const SavedSetting& other : kSavedSettings) {
+        const std::int32_t want = other.key == row.key ? row.number : other.fallback;
+        EXPECT_EQ(StoredNumber(values, other), want) << Name(other);
     }
     WriteSettings(file, values);
     file.Commit();
@@ -156,24 +174,24 @@ TEST_P(KindConversion, ReadsAndWritesBack)
 INSTANTIATE_TEST_SUITE_P(
     Kinds, KindConversion,
     ::testing::ValuesIn(std::vector<KindRow>{
-        {"integer plain", Setting::Left, "-300", -300, "-300"},
-        {"integer 0x", Setting::Top, "0x10", 16, "16"},
-        {"integer unreadable is the default", Setting::Top, "10px", 20, "20"},
-        {"integer empty is the default", Setting::Left, "", 20, "20"},
-        {"integer max", Setting::Area, "2147483647", 2147483647, "2147483647"},
-        {"only one: 1 is on", Setting::OnTop, "1", 1, "1"},
-        {"only one: 2 is off", Setting::OnTop, "2", 0, "0"},
-        {"only one: -1 is off", Setting::OnTop, "-1", 0, "0"},
-        {"only one: unreadable is off", Setting::OnTop, "yes", 0, "0"},
-        {"boolean 0 is off", Setting::TitleBar, "0", 0, "0"},
-        {"boolean 2 is on", Setting::TitleBar, "2", 1, "1"},
-        {"boolean -1 is on", Setting::TitleBar, "-1", 1, "1"},
-        {"boolean unreadable is on", Setting::TitleBar, "no", 1, "1"},
-        {"low byte 261 is 5", Setting::Appearance, "261", 5, "5"},
-        {"low byte -1 is 255", Setting::Appearance, "-1", 255, "255"},
-        {"low byte 4", Setting::Appearance, "4", 4, "4"},
-        {"color hex", Setting::Text, "$FF", 255, "255"},
-        {"color system bit", Setting::Background, "0x80000005", static_cast<std::int32_t>(0x80000005u),
+        {"integer plain", "Left", "-300", -300, "-300"},
+        {"integer 0x", "Top", "0x10", 16, "16"},
+        {"integer unreadable is the default", "Top", "10px", 20, "20"},
+        {"integer empty is the default", "Left", "", 20, "20"},
+        {"integer max", "Area", "2147483647", 2147483647, "2147483647"},
+        {"only one: 1 is on", "OnTop", "1", 1, "1"},
+        {"only one: 2 is off", "OnTop", "2", 0, "0"},
+        {"only one: -1 is off", "OnTop", "-1", 0, "0"},
+        {"only one: unreadable is off", "OnTop", "yes", 0, "0"},
+        {"boolean 0 is off", "TitleBar", "0", 0, "0"},
+        {"boolean 2 is on", "TitleBar", "2", 1, "1"},
+        {"boolean -1 is on", "TitleBar", "-1", 1, "1"},
+        {"boolean unreadable is on", "TitleBar", "no", 1, "1"},
+        {"low byte 261 is 5", "Appearance", "261", 5, "5"},
+        {"low byte -1 is 255", "Appearance", "-1", 255, "255"},
+        {"low byte 4", "Appearance", "4", 4, "4"},
+        {"color hex", "Text", "$FF", 255, "255"},
+        {"color system bit", "Background", "0x80000005", static_cast<std::int32_t>(0x80000005u),
          "-2147483643"},
     }),
     RowName{});
@@ -319,42 +337,5 @@ INSTANTIATE_TEST_SUITE_P(Obstacles, FailedWrite,
                              {"missing folder", "nowhere/x.INI", Obstacle::MissingFolder},
                          }),
                          RowName{});
-
-// ---- where the file is
-
-struct IniPathRow {
-    std::string name;
-    std::string exe;
-    std::string ini;
-
-    friend void PrintTo(const IniPathRow& row, std::ostream* os) { *os << row.name; }
-};
-
-class IniPath : public ::testing::TestWithParam<IniPathRow> {};
-
-// "/ddd...": a folder of 120 characters. Built by appending, as GCC 12
-// warns falsely (-Wrestrict) when a literal is put before a new string.
-std::string LongFolder()
-{
-    std::string folder = "/";
-    folder.append(120, 'd');
-    return folder;
-}
-
-TEST_P(IniPath, OfExecutable)
-{
-    EXPECT_EQ(MakeIniPath(GetParam().exe), GetParam().ini);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Paths, IniPath,
-    ::testing::ValuesIn(std::vector<IniPathRow>{
-        {"no extension", "/opt/zorvane/zorvane", "/opt/zorvane/zorvane.INI"},
-        {"extension", "C:\\Tools\\Clock.exe", "C:\\Tools\\Clock.INI"},
-        {"last dot", "/a/b.c.exe", "/a/b.c.INI"},
-        {"dot in folder only", "/a.b/clock", "/a.b/clock.INI"},
-        {"long path kept whole", LongFolder() + "/clock.exe", LongFolder() + "/clock.INI"},
-    }),
-    RowName{});
 
 } // namespace

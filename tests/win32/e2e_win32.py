@@ -4,23 +4,31 @@ beside a settings file, on the private X display that scripts/test-windows.sh
 starts (with openbox), driven with xdotool and wmctrl as a user would, and
 read through the Windows API by win32_probe.exe.
 
-    e2e_win32.py EXE PROBE [session|hostile|rules|endings|command_line|places]
+    e2e_win32.py EXE PROBE [session|hostile|rules|endings|command_line|portable|places] [ZIP]
+
+The portable part runs the program from the portable zip ZIP instead of EXE.
 
 Every wait is for a condition, with a deadline; none sleeps a fixed time.
 """
 import datetime
+import glob
 import math
 import os
 import random
+import re
 import shutil
 import subprocess
 import sys
 import tempfile
 import time
 import unittest
+import zipfile
 import zoneinfo
 
-EXE = PROBE = None
+from zone_rules_oracle import windows_path
+
+EXE = PROBE = ZIP = None
+PREFIX_S = 180      # a fresh Wine prefix takes 10 to 20 s on an idle machine
 START_S = 60        # Wine starts a program in a second or two; a 50 MB file takes longer
 CHANGE_S = 10       # a reaction to one input
 CLICK_ATTEMPTS = 3  # clicks on a menu or box before it counts as not taken
@@ -81,7 +89,7 @@ class Clock:
         self.owns_folder = folder is None
         self.folder = folder or tempfile.mkdtemp(prefix="zorvane-e2e-")
         self.ini_path = os.path.join(self.folder, "zorvane.INI")
-        self.before = ini
+        self.before = ini if ini is not None else read_file(self.ini_path)
         if folder is None:
             shutil.copy(EXE, os.path.join(self.folder, "zorvane.exe"))
         if ini is not None:
@@ -612,6 +620,103 @@ class Endings(unittest.TestCase):
         self.assertEqual(read_file(own), made)
 
 
+# Zones whose Windows rules differ from the tz database's, at some times or
+# under Wine 8's copy of them: their rules must be found, their offset now is
+# not compared. test_zone_rules_win32.cpp compares the first four in depth.
+WINDOWS_DIFFERS = {
+    "America/Nuuk": "Wine 8 keeps Greenland at -02 all year",
+    "America/Santiago": "Windows cannot say Chile's Sunday after the month's first day",
+    "Asia/Gaza": "Windows repeats Palestine's last known year",
+    "Africa/Casablanca": "Windows repeats Morocco's last known year",
+    "Asia/Almaty": "Wine 8 keeps Almaty at +06; all of Kazakhstan keeps +05 since March 2024",
+}
+
+
+def offset_text(delta):
+    minutes = round(delta.total_seconds() / 60)
+    return "%s%02d:%02d" % ("-" if minutes < 0 else "+", abs(minutes) // 60, abs(minutes) % 60)
+
+
+def table_of(ini):
+    """(name, rule) of each entry of the settings file's zone table."""
+    total = int(value_of(ini, "TimeZoneTable", "Total"))
+    return [(value_of(ini, "TimeZoneTable", str(i))[7:], value_of(ini, "TimeZoneRules", str(i)))
+            for i in range(total)]
+
+
+class Portable(unittest.TestCase):
+    """The portable zip as a Windows user gets it: unpacked into a folder
+    and started there, with no other file, in a Wine prefix of its own that
+    no other test has used."""
+
+    @classmethod
+    def setUpClass(cls):
+        cls.shared_prefix = os.environ["WINEPREFIX"]
+        cls.prefix = tempfile.mkdtemp(prefix="zorvane-wine-portable-")
+        os.environ["WINEPREFIX"] = cls.prefix  # the clock's and the probe's
+        for step in (["wineboot", "-i"], ["wineserver", "-w"]):
+            subprocess.run(step, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=PREFIX_S, check=True)
+
+    @classmethod
+    def tearDownClass(cls):
+        run(["wineserver", "-k"])
+        os.environ["WINEPREFIX"] = cls.shared_prefix
+        shutil.rmtree(cls.prefix, ignore_errors=True)
+
+    def setUp(self):
+        self.unpacked = tempfile.mkdtemp(prefix="zorvane-unzipped-")
+        with zipfile.ZipFile(ZIP) as archive:
+            archive.extractall(self.unpacked)
+            self.folder = os.path.join(self.unpacked, archive.namelist()[0])
+        self.files = sorted(os.listdir(self.folder))
+        self.assertEqual(self.files, ["LICENSE.txt", "README.txt", "zorvane.INI", "zorvane.exe"])
+        self.table = read_file(os.path.join(self.folder, "zorvane.INI"))
+        self.zones = table_of(self.table)
+
+    def tearDown(self):
+        shutil.rmtree(self.unpacked, ignore_errors=True)
+
+    def test_first_start_shows_utc_and_the_close_keeps_the_table(self):
+        clock = Clock(None, self.folder)
+        try:
+            face = clock.wait_face("the window", lambda f: f["visible"] == "1", START_S)
+            self.assertEqual(face["lblQTH"], "UTC")
+            self.assertEqual([face.get("row.%d" % i) for i in range(len(self.zones))], [n for n, _ in self.zones])
+            clock.wait_face("UTC's time", lambda f: shows_offset(f, 0))
+            self.assertEqual(clock.close_from_window_manager(), 0)
+        finally:
+            clock.end()
+        after = clock.ini()
+        self.assertEqual(clock.kept_but_the_eight_values(), "kept")
+        self.assertIn(self.table[self.table.index(b"[TimeZoneTable]"):], after, "the zone table byte for byte")
+        self.assertEqual(value_of(after, "Timezone", "Area"), "0")
+        left = set(os.listdir(self.folder)) - set(self.files) - {"before.INI", "zorvane.INI.lock"}
+        self.assertEqual(left, set(), "no other settings file beside the program")
+        self.assertEqual(glob.glob(os.path.join(self.prefix, "drive_c/users/*/AppData/Roaming/Zorvane")), [],
+                         "nothing in %APPDATA%: the copy runs portable")
+
+    def test_zones_lists_the_whole_table_with_windows_rules(self):
+        out = run(["wine", "zorvane.exe", "--zones"], cwd=self.folder)
+        self.assertEqual(out.returncode, 0)
+        lines = out.stdout.decode().splitlines()
+        self.assertEqual(lines[0], "Settings file: " + windows_path(os.path.join(self.folder, "zorvane.INI")))
+        now = datetime.datetime.strptime(lines[1], "Offsets now at %Y-%m-%d %H:%M UTC").replace(
+            tzinfo=datetime.timezone.utc)
+        rows = [re.split(r"\s{2,}", line.strip()) for line in lines[3:]]
+        self.assertEqual([(r[0], r[1], r[3]) for r in rows],
+                         [(str(i), name, rule) for i, (name, rule) in enumerate(self.zones)])
+        for row in rows:
+            rule, offset, change = row[3:]
+            with self.subTest(rule):
+                self.assertNotIn(change, ("unknown zone", "fixed"), "the rule found among Windows' zones")
+                if rule not in WINDOWS_DIFFERS:
+                    # The minute shown, up to its last second.
+                    tz = zoneinfo.ZoneInfo(rule)
+                    expected = {offset_text(tz.utcoffset(t)) for t in (now, now + datetime.timedelta(seconds=59))}
+                    self.assertIn(offset, expected)
+        self.assertEqual(read_file(os.path.join(self.folder, "zorvane.INI")), self.table, "the listing writes nothing")
+
+
 class CommandLine(unittest.TestCase):
     """The options as on Linux: answered on the handles the program was
     started with, before any window."""
@@ -652,8 +757,9 @@ if __name__ == "__main__":
             sys.exit(needed + " is not set: run the Windows tests through scripts/test-windows.sh")
     EXE, PROBE = os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2])
     which = sys.argv[3] if len(sys.argv) > 3 else "session"
+    ZIP = os.path.abspath(sys.argv[4]) if len(sys.argv) > 4 else None
     parts = {"session": Session, "hostile": Hostile, "rules": Rules, "endings": Endings, "command_line": CommandLine,
-             "places": Places}
+             "portable": Portable, "places": Places}
     suite = unittest.defaultTestLoader.loadTestsFromTestCase(parts[which])
     result = unittest.TextTestRunner(verbosity=2).run(suite)
     sys.exit(0 if result.wasSuccessful() else 1)

@@ -202,8 +202,7 @@ int Closed(const char* beforePath, const char* afterPath)
     const std::string after = ReadAll(afterPath);
     const ProfileDocument written(after);
     ProfileDocument expected(before);
-    for (const Setting id : kWriteOrder) {
-        const SettingDescription& k = Describe(id);
+    for (const SavedSetting& k : kSavedSettings) {
         const auto value = written.Value(k.section, k.key);
         if (!value) {
             Print("closed", "no " + std::string(k.key) + " written");

@@ -38,10 +38,6 @@ QRect FromDesign(const DesignRect& r)
     return {r.left, r.top, r.width, r.height};
 }
 
-// How long after the last move the window counts as at rest. A window
-// manager sends a configure event for each step of a drag, tens a second.
-constexpr int kMoveSettleMs = 400;
-
 } // namespace
 
 Form1Widget::Form1Widget(FormEnvironment env, QWidget* parent)
@@ -54,9 +50,8 @@ Form1Widget::Form1Widget(FormEnvironment env, QWidget* parent)
     connect(modal_, &ModalWatch::Changed, this, [this](bool open) { FollowModal(open); });
     BuildDesign();
     BuildMenu();
-    moveSettle_.setSingleShot(true);
-    moveSettle_.setInterval(kMoveSettleMs);
-    connect(&moveSettle_, &QTimer::timeout, this, [this] { logic_.MoveSettled(); });
+    moveTimer_.setSingleShot(true);
+    connect(&moveTimer_, &QTimer::timeout, this, [this] { logic_.moves().TimerFired(); });
     logic_.FormCreate();
     Timer1->Start();
 }

@@ -69,6 +69,8 @@ public:
     void SetOuterGeometry(const WindowRect& outer) override;
     void Recreate(const WindowFrame& frame, const WindowRect& outer, int leastClientHeight) override;
     void CloseWindow() override;
+    void StartMoveTimer(int ms) override;
+    void StopMoveTimer() override;
     void ShowError(const std::string& text) override;
     void ShowNotice(const std::string& text) override;
     std::optional<std::int32_t> ChooseColor(std::int32_t current) override;
@@ -114,9 +116,7 @@ private:
     x11::WindowManager windowManager_{x11::Connection()}; // before the placement that asks it
     WindowPlacement* placement_ = nullptr;
     ModalWatch* modal_ = nullptr;
-    // A move has come to rest once no configure event has come for a while:
-    // a drag is saved once, not at each of its motion events.
-    QTimer moveSettle_;
+    QTimer moveTimer_; // the logic's: it tells when a move has come to rest
 };
 
 } // namespace zorvane

@@ -119,16 +119,29 @@ void Form1Widget::CloseWindow()
     close();
 }
 
+void Form1Widget::StartMoveTimer(int ms)
+{
+    moveTimer_.start(ms);
+}
+
+void Form1Widget::StopMoveTimer()
+{
+    moveTimer_.stop();
+}
+
 bool Form1Widget::event(QEvent* e)
 {
     const bool handled = QWidget::event(e);
     switch (e->type()) {
     case QEvent::Move:
-        moveSettle_.start();
+        logic_.moves().Moved();
+        placement_->Observe();
+        break;
+    case QEvent::Show:
+        logic_.moves().Shown();
         placement_->Observe();
         break;
     case QEvent::Resize:
-    case QEvent::Show:
         placement_->Observe();
         break;
     default:
