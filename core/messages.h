@@ -10,10 +10,10 @@ namespace zorvane::messages {
 inline constexpr std::string_view kTitle = "Zorvane";
 inline constexpr std::string_view kAboutCaption = "About %s";
 inline constexpr std::string_view kHint = "Right-Click Mouse to show menu!";
-inline constexpr std::string_view kNoName = "UTC";
+inline constexpr std::string_view kNoName = "UTC"; // a chosen zone without a name
 // What a screen reader calls the About window's two images.
 inline constexpr std::string_view kIconName = "Zorvane icon";
-inline constexpr std::string_view kPictureName = "Globe"; // a chosen zone without a name
+inline constexpr std::string_view kPictureName = "Globe";
 inline constexpr std::string_view kColorDialogFailed = "Color selection dialog failed to load";
 inline constexpr std::string_view kUnknownError = "Unbekannter Fehler";
 inline constexpr std::string_view kFloatOverflow = "Gleitkommaüberlauf";

@@ -50,7 +50,7 @@ std::wstring CreditText()
 
 POINT PanelOrigin(const DesignScale& scale)
 {
-    return {scale(kAboutPanel.left), scale(kAboutPanel.top)};
+    return scale.Point({about::kPanel1.left, about::kPanel1.top});
 }
 
 void Place(HWND dialog, int id, const RECT& r)
@@ -59,10 +59,16 @@ void Place(HWND dialog, int id, const RECT& r)
                  SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
+// A link's place; it sizes itself to its text.
+void MoveTo(HWND control, POINT place)
+{
+    SetWindowPos(control, nullptr, place.x, place.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
 // The client area of the design, centered on the screen each time.
 void SizeAndCenter(HWND dialog, const DesignScale& scale)
 {
-    RECT r{0, 0, scale(kAboutClientWidth), scale(kAboutClientHeight)};
+    RECT r{0, 0, scale(about::kClientWidth), scale(about::kClientHeight)};
     AdjustWindowRectEx(&r, static_cast<DWORD>(GetWindowLongPtrW(dialog, GWL_STYLE)), FALSE,
                        static_cast<DWORD>(GetWindowLongPtrW(dialog, GWL_EXSTYLE)));
     const int width = r.right - r.left;
@@ -78,11 +84,11 @@ void Initialize(HWND dialog, AboutBox& box)
     SetWindowTextW(dialog, AboutCaption().c_str());
     SizeAndCenter(dialog, scale);
     const POINT panel = PanelOrigin(scale);
-    Place(dialog, IDCANCEL, scale.Rect(kAboutOk));
-    Place(dialog, IDC_PROGRAMICON, scale.Rect(kProgramIcon, panel));
-    Place(dialog, IDC_PROGRAMNAME, scale.Rect(kProgramName, panel));
-    Place(dialog, IDC_COPYRIGHT, scale.Rect(kCopyright, panel));
-    Place(dialog, IDC_IMAGE1, scale.Rect(kImage1, panel));
+    Place(dialog, IDCANCEL, scale.Rect(about::kOKButton));
+    Place(dialog, IDC_PROGRAMICON, scale.Rect(about::kProgramIcon, panel));
+    Place(dialog, IDC_PROGRAMNAME, scale.Rect(about::kProgramName, panel));
+    Place(dialog, IDC_COPYRIGHT, scale.Rect(about::kCopyright, panel));
+    Place(dialog, IDC_IMAGE1, scale.Rect(about::kImage1, panel));
 
     SendDlgItemMessageW(dialog, IDC_PROGRAMICON, STM_SETICON,
                         reinterpret_cast<WPARAM>(LoadIconW(box.instance, kMainIcon)), 0);
@@ -96,10 +102,8 @@ void Initialize(HWND dialog, AboutBox& box)
     box.linkFont = scale.Font(kLinkFont);
     const HWND link = GetDlgItem(dialog, IDC_LINK1);
     const HWND mail = GetDlgItem(dialog, IDC_MAILLINK1);
-    SetWindowPos(link, nullptr, panel.x + scale(kLink1.x), panel.y + scale(kLink1.y), 0, 0,
-                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-    SetWindowPos(mail, nullptr, panel.x + scale(kMailLink1.x), panel.y + scale(kMailLink1.y), 0, 0,
-                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    MoveTo(link, scale.Point(about::kLink1, panel));
+    MoveTo(mail, scale.Point(about::kMailLink1, panel));
     SetUpHyperLink(link, Widen(credits::kWebPage), Widen(credits::kWebPage), box.linkFont);
     SetUpHyperLink(mail, Widen(credits::kMail),
                    Widen(std::string("mailto:") + credits::kMail + "?subject=" + credits::kMailSubject), box.linkFont);
@@ -110,7 +114,7 @@ void PaintPanel(HWND dialog, const AboutBox& box)
 {
     PAINTSTRUCT ps;
     const HDC dc = BeginPaint(dialog, &ps);
-    RECT r = box.scale.Rect(kAboutPanel);
+    RECT r = box.scale.Rect(about::kPanel1);
     DrawEdge(dc, &r, BDR_SUNKENOUTER, BF_RECT); // shadow at the top left, highlight at the bottom right
     InflateRect(&r, -1, -1);
     DrawEdge(dc, &r, BDR_RAISEDINNER, BF_RECT);

@@ -2,6 +2,7 @@
 
 #include "win32/control_ids.h"
 #include "win32/system_colors.h"
+#include "win32/window_class.h"
 
 namespace zorvane::win32 {
 
@@ -35,14 +36,7 @@ void Ring(HDC dc, RECT& r, Bevel bevel)
 
 void ClockPanel::Register(HINSTANCE instance)
 {
-    WNDCLASSEXW wc{};
-    wc.cbSize = sizeof wc;
-    wc.style = CS_DBLCLKS;
-    wc.lpfnWndProc = Proc;
-    wc.hInstance = instance;
-    wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    wc.lpszClassName = kClass;
-    RegisterClassExW(&wc);
+    RegisterWindowClass(instance, kClass, WindowProc<ClockPanel, &ClockPanel::Handle>);
 }
 
 ClockPanel::ClockPanel(HINSTANCE instance, const DesignScale& scale, Events events)
@@ -209,21 +203,12 @@ LRESULT ClockPanel::LabelColors(HDC dc, HWND label)
     return 0;
 }
 
-LRESULT CALLBACK ClockPanel::Proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp)
+LRESULT ClockPanel::Handle(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp)
 {
-    if (msg == WM_NCCREATE) {
-        auto* self = static_cast<ClockPanel*>(reinterpret_cast<CREATESTRUCTW*>(lp)->lpCreateParams);
-        self->panel_ = hwnd;
-        SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
-    }
-    auto* self = reinterpret_cast<ClockPanel*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
-    return self ? self->Handle(msg, wp, lp) : DefWindowProcW(hwnd, msg, wp, lp);
-}
-
-LRESULT ClockPanel::Handle(UINT msg, WPARAM wp, LPARAM lp)
-{
-    const HWND hwnd = panel_;
     switch (msg) {
+    case WM_NCCREATE: // the panel is known from its first message on
+        panel_ = hwnd;
+        break;
     case WM_PAINT:
         Paint();
         return 0;

@@ -46,8 +46,7 @@ private:
         std::int32_t color = 0;
         std::int32_t textColor = 0;
     };
-    static LRESULT CALLBACK Proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
-    LRESULT Handle(UINT msg, WPARAM wp, LPARAM lp);
+    LRESULT Handle(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
     void Paint();
     void AutoSize(Control control);
     void DockLocation();

@@ -12,6 +12,7 @@
 #include "win32/resource.h"
 #include "win32/system_colors.h"
 #include "platform/utf16_win32.h"
+#include "win32/window_class.h"
 
 namespace zorvane::win32 {
 
@@ -57,27 +58,12 @@ BOOL CALLBACK AddMonitor(HMONITOR, HDC, LPRECT rect, LPARAM list)
 
 void Form1Window::Register(HINSTANCE instance)
 {
-    WNDCLASSEXW wc{};
-    wc.cbSize = sizeof wc;
-    wc.style = CS_DBLCLKS;
-    wc.lpfnWndProc = Proc;
-    wc.hInstance = instance;
-    wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_SCROLLBAR + 1); // the design's window color
-    wc.hIcon = LoadIconW(instance, kMainIcon);
-    wc.hIconSm = wc.hIcon;
-    wc.lpszClassName = kClass;
-    RegisterClassExW(&wc);
-
-    WNDCLASSEXW client{};
-    client.cbSize = sizeof client;
-    client.style = CS_DBLCLKS;
-    client.lpfnWndProc = ClientProc;
-    client.hInstance = instance;
-    client.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    client.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_SCROLLBAR + 1);
-    client.lpszClassName = kClientClass;
-    RegisterClassExW(&client);
+    const auto windowColor = reinterpret_cast<HBRUSH>(COLOR_SCROLLBAR + 1); // the design's window color
+    RegisterWindowClass(instance, kClass, WindowProc<Form1Window, &Form1Window::Guarded<&Form1Window::Handle>>,
+                        {.background = windowColor, .icon = LoadIconW(instance, kMainIcon)});
+    RegisterWindowClass(instance, kClientClass,
+                        WindowProc<Form1Window, &Form1Window::Guarded<&Form1Window::HandleClient>>,
+                        {.background = windowColor});
     ClockPanel::Register(instance);
     PlaceWindow::Register(instance);
 }
@@ -364,31 +350,21 @@ void Form1Window::ShowAbout()
     ShowAboutBox(instance_, form_, scale_);
 }
 
-LRESULT CALLBACK Form1Window::Proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp)
-{
-    if (msg == WM_NCCREATE)
-        SetWindowLongPtrW(hwnd, GWLP_USERDATA,
-                          reinterpret_cast<LONG_PTR>(reinterpret_cast<CREATESTRUCTW*>(lp)->lpCreateParams));
-    auto* self = reinterpret_cast<Form1Window*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
-    if (!self)
-        return DefWindowProcW(hwnd, msg, wp, lp);
-    return self->Guarded([&] { return self->Handle(hwnd, msg, wp, lp); });
-}
-
-LRESULT CALLBACK Form1Window::ClientProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp)
-{
-    if (msg == WM_NCCREATE)
-        SetWindowLongPtrW(hwnd, GWLP_USERDATA,
-                          reinterpret_cast<LONG_PTR>(reinterpret_cast<CREATESTRUCTW*>(lp)->lpCreateParams));
-    auto* self = reinterpret_cast<Form1Window*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
-    if (!self)
-        return DefWindowProcW(hwnd, msg, wp, lp);
-    return self->Guarded([&] { return self->HandleClient(hwnd, msg, wp, lp); });
-}
-
 // The application's error handler: an error leaving an event is shown in
 // the error box, and the program goes on with the next event. No exception
 // may cross the window system's frames.
+template <LRESULT (Form1Window::*Handler)(HWND, UINT, WPARAM, LPARAM)>
+LRESULT Form1Window::Guarded(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp)
+{
+    try {
+        return (this->*Handler)(hwnd, msg, wp, lp);
+    } catch (const std::exception& e) {
+        ShowError(messages::ErrorBoxText(e.what()));
+    } catch (...) {
+        ShowError(messages::ErrorBoxText(messages::kUnknownError));
+    }
+    return 0;
+}
 
 // The controls' window: the list's notifications, the menu and the
 // double-click from every part of the window.
@@ -404,8 +380,8 @@ LRESULT Form1Window::HandleClient(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp)
     case WM_COMMAND:
         if (reinterpret_cast<HWND>(lp) == list_ && HIWORD(wp) == LBN_SELCHANGE)
             ListSelectionChanged();
-        else if (reinterpret_cast<HWND>(lp) == filter_ && HIWORD(wp) == EN_CHANGE)
-            FilterEdited();
+        else
+            FindingCommand(wp);
         return 0;
     case WM_SIZE:
         panel_.Fill(LOWORD(lp), HIWORD(lp));

@@ -11,7 +11,6 @@
 #include <memory>
 #include <vector>
 
-#include "core/messages.h"
 #include "win32/clock_panel.h"
 #include "win32/design.h"
 #include "window/form1.h"
@@ -75,11 +74,10 @@ protected:
     void StoreRow(int index, const std::string& name) override;
 
 private:
-    static LRESULT CALLBACK Proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
-    static LRESULT CALLBACK ClientProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
     LRESULT Handle(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
     LRESULT HandleClient(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
-    template <class F> LRESULT Guarded(F handle);
+    template <LRESULT (Form1Window::*Handler)(HWND, UINT, WPARAM, LPARAM)>
+    LRESULT Guarded(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
     HWND CreateFrame(const WindowFrame& frame, const WindowRect& outer);
     void CreateControls();
     void AddHints();
@@ -89,6 +87,7 @@ private:
     void FillList();                 // the rows shown, from the table's texts
     void ListSelectionChanged();     // LBN_SELCHANGE: the row's entry chosen
     void FilterEdited();
+    bool FindingCommand(WPARAM wp); // whether it was the filter's or the place dialog's
 
     HINSTANCE instance_;
     DesignScale scale_;
@@ -120,19 +119,5 @@ private:
     bool newPlaceShown_ = false;
     std::unique_ptr<PlaceWindow> places_;
 };
-
-// An error that leaves a handler is shown in the error box, and the
-// program goes on with the next event.
-template <class F> LRESULT Form1Window::Guarded(F handle)
-{
-    try {
-        return handle();
-    } catch (const std::exception& e) {
-        ShowError(messages::ErrorBoxText(e.what()));
-    } catch (...) {
-        ShowError(messages::ErrorBoxText(messages::kUnknownError));
-    }
-    return 0;
-}
 
 } // namespace zorvane::win32

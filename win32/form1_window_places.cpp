@@ -11,9 +11,37 @@ namespace zorvane::win32 {
 
 void Form1Window::BuildZoneFilter()
 {
-    filter_ = CreateSearchEdit(client_, scale_.Rect(kZoneFilter), kIdZoneFilter, windowFont_,
-                               [this](ListKey key) { Guarded([&] { logic_.ZoneFilterKey(key); return 0; }); });
-    SetWindowTextW(filter_, L"");
+    filter_ = CreateSearchEdit(client_, scale_.Rect(kZoneFilter), kIdZoneFilter, windowFont_);
+}
+
+// The filter line's and the place dialog's notifications, which reach the
+// controls' window, where an error is handled as every event's is.
+bool Form1Window::FindingCommand(WPARAM wp)
+{
+    const WORD code = HIWORD(wp);
+    const std::optional<ListKey> key = SearchKeyOf(code);
+    switch (LOWORD(wp)) {
+    case kIdZoneFilter:
+        if (key)
+            logic_.ZoneFilterKey(*key);
+        else if (code == EN_CHANGE)
+            FilterEdited();
+        return true;
+    case kIdPlaceSearch:
+        if (key)
+            logic_.PlaceKey(*key);
+        else if (code == EN_CHANGE)
+            logic_.PlaceSearchEdited(WindowTextOf(places_->search()));
+        return true;
+    case kIdPlaceList:
+        if (const int row = places_->SelectedRow(); row >= 0 && code == LBN_SELCHANGE)
+            logic_.PlaceRowClicked(row);
+        else if (row >= 0 && code == LBN_DBLCLK)
+            logic_.PlaceRowDoubleClicked(row);
+        return true;
+    default:
+        return false;
+    }
 }
 
 // Each item carries its entry (or kNewPlaceRow) as its data.
@@ -99,14 +127,8 @@ void Form1Window::ShowFilter(bool shown)
 
 void Form1Window::OpenPlaceDialog(const std::string& search)
 {
-    if (!places_) {
-        places_ = std::make_unique<PlaceWindow>(
-            instance_, windowFont_,
-            PlaceWindowEvents{[this](const std::string& text) { logic_.PlaceSearchEdited(text); },
-                              [this](ListKey key) { Guarded([&] { logic_.PlaceKey(key); return 0; }); },
-                              [this](int row) { logic_.PlaceRowClicked(row); },
-                              [this](int row) { Guarded([&] { logic_.PlaceRowDoubleClicked(row); return 0; }); }});
-    }
+    if (!places_)
+        places_ = std::make_unique<PlaceWindow>(instance_, windowFont_, client_);
     places_->Open(form_, search);
 }
 

@@ -3,22 +3,21 @@
 #include <shellapi.h>
 
 #include "win32/design.h"
+#include "win32/window_class.h"
 
 namespace zorvane::win32 {
 
 namespace {
 
+// What a link's window holds; the window makes and deletes it.
 struct LinkState {
     std::wstring target;
     HFONT font = nullptr;
     bool hot = false;
     bool pressed = false;
-};
 
-LinkState* StateOf(HWND hwnd)
-{
-    return reinterpret_cast<LinkState*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
-}
+    LRESULT Handle(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
+};
 
 void Paint(HWND hwnd, const LinkState& s)
 {
@@ -50,47 +49,39 @@ bool Inside(HWND hwnd, LPARAM lp)
     return PtInRect(&r, p) != 0;
 }
 
-LRESULT CALLBACK Proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp)
+LRESULT LinkState::Handle(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp)
 {
-    LinkState* s = StateOf(hwnd);
     switch (msg) {
-    case WM_NCCREATE:
-        SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(new LinkState));
-        break;
-    case WM_NCDESTROY:
-        delete s;
-        SetWindowLongPtrW(hwnd, GWLP_USERDATA, 0);
-        break;
     case WM_PAINT:
-        Paint(hwnd, *s);
+        Paint(hwnd, *this);
         return 0;
     case WM_SETCURSOR:
         SetCursor(LoadCursorW(nullptr, IDC_HAND));
         return TRUE;
     case WM_MOUSEMOVE:
-        if (!s->hot) {
-            s->hot = true;
+        if (!hot) {
+            hot = true;
             TRACKMOUSEEVENT track{sizeof track, TME_LEAVE, hwnd, 0};
             TrackMouseEvent(&track);
             InvalidateRect(hwnd, nullptr, FALSE);
         }
         return 0;
     case WM_MOUSELEAVE:
-        s->hot = false;
+        hot = false;
         InvalidateRect(hwnd, nullptr, FALSE);
         return 0;
     case WM_LBUTTONDOWN:
-        s->pressed = true;
+        pressed = true;
         SetCapture(hwnd);
         InvalidateRect(hwnd, nullptr, FALSE);
         return 0;
     case WM_LBUTTONUP:
-        if (s->pressed) {
-            s->pressed = false;
+        if (pressed) {
+            pressed = false;
             ReleaseCapture();
             InvalidateRect(hwnd, nullptr, FALSE);
             if (Inside(hwnd, lp)) // a failure to open is ignored
-                ShellExecuteW(nullptr, L"open", s->target.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
+                ShellExecuteW(nullptr, L"open", target.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
         }
         return 0;
     case WM_SETFOCUS:
@@ -107,19 +98,16 @@ LRESULT CALLBACK Proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp)
 
 } // namespace
 
+// No double-clicks, and the hand cursor set at each WM_SETCURSOR.
 void RegisterHyperLink(HINSTANCE instance)
 {
-    WNDCLASSEXW wc{};
-    wc.cbSize = sizeof wc;
-    wc.lpfnWndProc = Proc;
-    wc.hInstance = instance;
-    wc.lpszClassName = kHyperLinkClass;
-    RegisterClassExW(&wc);
+    RegisterWindowClass(instance, kHyperLinkClass, WindowProc<LinkState, &LinkState::Handle, Behind::OwnedByWindow>,
+                        {.doubleClicks = false, .arrowCursor = false});
 }
 
 void SetUpHyperLink(HWND link, const std::wstring& text, const std::wstring& target, HFONT font)
 {
-    LinkState* s = StateOf(link);
+    LinkState* s = ObjectOf<LinkState>(link);
     s->target = target;
     s->font = font;
     SetWindowTextW(link, text.c_str());

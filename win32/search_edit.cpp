@@ -2,9 +2,6 @@
 
 #include <commctrl.h>
 
-#include <memory>
-#include <optional>
-
 #include "platform/utf16_win32.h"
 
 namespace zorvane::win32 {
@@ -12,6 +9,9 @@ namespace zorvane::win32 {
 namespace {
 
 constexpr UINT_PTR kSubclassId = 1;
+// Above the EDIT's own EN_ codes.
+constexpr WORD kFirstKeyNotification = 0x7000;
+constexpr WORD kKeyCount = 4;
 
 std::optional<ListKey> ListKeyOf(WPARAM key)
 {
@@ -24,25 +24,24 @@ std::optional<ListKey> ListKeyOf(WPARAM key)
     }
 }
 
-LRESULT CALLBACK SearchProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp, UINT_PTR, DWORD_PTR data)
+LRESULT CALLBACK SearchProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp, UINT_PTR, DWORD_PTR)
 {
-    auto* onKey = reinterpret_cast<std::function<void(ListKey)>*>(data);
     switch (msg) {
     case WM_GETDLGCODE:
         return DLGC_WANTALLKEYS | DefSubclassProc(hwnd, msg, wp, lp);
     case WM_KEYDOWN:
         if (const std::optional<ListKey> key = ListKeyOf(wp)) {
-            (*onKey)(*key);
+            SendMessageW(GetParent(hwnd), WM_COMMAND,
+                         MAKEWPARAM(GetDlgCtrlID(hwnd), SearchKeyNotification(*key)), reinterpret_cast<LPARAM>(hwnd));
             return 0;
         }
         break;
     case WM_CHAR:
-        if (wp == '\r' || wp == 0x1B) // already passed on as keys; a single-line EDIT would beep
+        if (wp == '\r' || wp == 0x1B) // passed on as keys already; a single-line EDIT would beep
             return 0;
         break;
     case WM_NCDESTROY:
         RemoveWindowSubclass(hwnd, SearchProc, kSubclassId);
-        delete onKey;
         break;
     default: break;
     }
@@ -51,17 +50,27 @@ LRESULT CALLBACK SearchProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp, UINT_PTR,
 
 } // namespace
 
-HWND CreateSearchEdit(HWND parent, const RECT& place, int id, HFONT font, std::function<void(ListKey)> onKey)
+HWND CreateSearchEdit(HWND parent, const RECT& place, int id, HFONT font)
 {
     const HWND edit = CreateWindowExW(WS_EX_CLIENTEDGE, L"EDIT", L"", WS_CHILD | WS_TABSTOP | ES_AUTOHSCROLL,
                                       place.left, place.top, place.right - place.left, place.bottom - place.top, parent,
                                       reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
                                       reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(parent, GWLP_HINSTANCE)), nullptr);
     SendMessageW(edit, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
-    auto held = std::make_unique<std::function<void(ListKey)>>(std::move(onKey));
-    if (SetWindowSubclass(edit, SearchProc, kSubclassId, reinterpret_cast<DWORD_PTR>(held.get())))
-        held.release(); // the subclass deletes it with the window
+    SetWindowSubclass(edit, SearchProc, kSubclassId, 0);
     return edit;
+}
+
+std::optional<ListKey> SearchKeyOf(WORD notification)
+{
+    if (notification < kFirstKeyNotification || notification >= kFirstKeyNotification + kKeyCount)
+        return std::nullopt;
+    return static_cast<ListKey>(notification - kFirstKeyNotification);
+}
+
+WORD SearchKeyNotification(ListKey key)
+{
+    return static_cast<WORD>(kFirstKeyNotification + static_cast<WORD>(key));
 }
 
 std::string WindowTextOf(HWND control)

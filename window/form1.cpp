@@ -45,16 +45,17 @@ void TForm1::ApplyLook(int look)
         view_.SetChecked(kLookItems[static_cast<std::size_t>(i)], i == look);
 }
 
-// Changing the border re-creates the window at its current outer place and
-// size, then the height becomes that of the clock with or without the bar.
-// Where nothing draws a title bar, none is allowed for: the window stays
-// the clock's size, and the choice is kept for the next run.
+// A look chosen from the menu is shown and kept at once.
 void TForm1::ChooseLook(int look)
 {
     ApplyLook(look);
     SaveChoice();
 }
 
+// Changing the border re-creates the window at its current outer place and
+// size, then the height becomes that of the clock with or without the bar.
+// Where nothing draws a title bar, none is allowed for: the window stays
+// the clock's size, and the choice is kept for the next run.
 void TForm1::SetTitleBar(bool show)
 {
     WindowRect outer = view_.OuterGeometry();

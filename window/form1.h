@@ -30,7 +30,7 @@ struct Form1Environment {
     WindowShift placeShift{};
     // The places "&New Place..." offers (TzdataPlaces(), WindowsPlaces());
     // none: the dialog says there is no database.
-    std::shared_ptr<const PlaceCatalog> places;
+    std::shared_ptr<const PlaceCatalog> places{};
 };
 
 class TForm1 {

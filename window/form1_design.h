@@ -3,13 +3,9 @@
 // its controls as it is built, before start-up sizes and places the window
 // (window_sizes.h). Every view builds from this table, and scales it where
 // its platform scales the design for the screen.
-namespace zorvane {
+#include "window/design_geometry.h"
 
-struct DesignRect {
-    int left, top, width, height;
-};
-
-namespace design {
+namespace zorvane::design {
 
 inline constexpr DesignRect kForm1 = {377, 124, 375, 315}; // outer place, client size
 inline constexpr DesignRect kSelPfx = {8, 296, 186, 13};
@@ -25,6 +21,4 @@ inline constexpr int kListRowHeight = 13;
 // Over the open list's panel, between the digits and the list.
 inline constexpr DesignRect kZoneFilter = {8, 54, 185, 22};
 
-} // namespace design
-
-} // namespace zorvane
+} // namespace zorvane::design

@@ -72,17 +72,7 @@ private slots:
 
 int main(int argc, char** argv)
 {
-    if (!OnPath("Xvfb")) {
-        std::fprintf(stderr, "needs Xvfb\n");
-        return OnCi() ? 1 : ZORVANE_SKIP_CODE;
-    }
-    XSession session("none");
-    if (!session.ok())
-        return 1;
-    qputenv("QT_QPA_PLATFORM", "xcb");
-    QApplication app(argc, argv);
-    TestFaceLabelX11 test;
-    return QTest::qExec(&test, argc, argv);
+    return RunOnPrivateDisplay<TestFaceLabelX11, QApplication>(argc, argv, "none");
 }
 
 #include "test_face_label_x11.moc"

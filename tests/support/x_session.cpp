@@ -358,16 +358,18 @@ pid_t XSession::Spawn(const std::vector<std::string>& args) const
     return pid;
 }
 
-int RunOnPrivateDisplay(const std::function<int()>& runTests)
+int RunOnPrivateDisplay(const std::function<int()>& runTests, const std::string& windowManager)
 {
-    const std::string missing = MissingTools({"Xvfb", "openbox", "xdotool", "xwininfo", "xprop"});
+    const std::string missing = windowManager == "none"
+                                    ? MissingTools({"Xvfb"})
+                                    : MissingTools({"Xvfb", "openbox", "xdotool", "xwininfo", "xprop"});
     if (!missing.empty()) {
         std::fprintf(stderr, "%s: %s missing\n", OnCi() ? "FAIL" : "SKIP", missing.c_str());
         return OnCi() ? EXIT_FAILURE : ZORVANE_SKIP_CODE;
     }
-    XSession session;
+    XSession session(windowManager);
     if (!session.ok()) {
-        std::fprintf(stderr, "FAIL: no X display with a window manager\n");
+        std::fprintf(stderr, "FAIL: no private X display (window manager: %s)\n", windowManager.c_str());
         return EXIT_FAILURE;
     }
     ::setenv("QT_QPA_PLATFORM", "xcb", 1);

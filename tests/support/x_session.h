@@ -64,16 +64,20 @@ private:
 // The main of an end-to-end test: a private display, then runTests on it
 // (the test itself reads the screen through the xcb platform). Without the
 // X tools the whole executable skips (ctest's SKIP_RETURN_CODE), except on
-// CI, where that is a failure.
-int RunOnPrivateDisplay(const std::function<int()>& runTests);
+// CI, where that is a failure. The window manager is XSession's; a bare
+// display ("none") needs only Xvfb.
+int RunOnPrivateDisplay(const std::function<int()>& runTests, const std::string& windowManager = "openbox");
 
-template <class Test, class App> int RunOnPrivateDisplay(int argc, char** argv)
+template <class Test, class App>
+int RunOnPrivateDisplay(int argc, char** argv, const std::string& windowManager = "openbox")
 {
-    return RunOnPrivateDisplay([&] {
-        App app(argc, argv);
-        Test test;
-        return QTest::qExec(&test, argc, argv);
-    });
+    return RunOnPrivateDisplay(
+        [&] {
+            App app(argc, argv);
+            Test test;
+            return QTest::qExec(&test, argc, argv);
+        },
+        windowManager);
 }
 
 } // namespace zorvane::testing

@@ -547,7 +547,7 @@ class Places(unittest.TestCase):
             clock.wait_face("Eucla chosen", lambda f: f["lblQTH"] == "Eucla" and f["client"] == "200 70")
 
             clock.choose("n")
-            clock.wait_dialog("New Place", "child.3")
+            clock.wait_dialog("New Place", "child.15")
             clock.xdo("type", "--delay", "50", "kathmandu")
             clock.xdo("key", "Return")
             clock.wait_face("Kathmandu's time", lambda f: f["lblQTH"] == "Kathmandu" and shows_offset(f, 5.75))

@@ -4,14 +4,19 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <memory>
+#include <utility>
 
 #include "core/credits.h"
 #include "core/messages.h"
+#include "ui/main/design_places.h"
 #include "ui/main/system_colors.h"
+#include "window/about_design.h"
 
 namespace zorvane {
 
 namespace {
+
+namespace about = design::about;
 
 QFont Font(const QStringList& families, int pixels, bool bold = false, bool italic = false)
 {
@@ -21,6 +26,12 @@ QFont Font(const QStringList& families, int pixels, bool bold = false, bool ital
     f.setBold(bold);
     f.setItalic(italic);
     return f;
+}
+
+// The window's own font, which the credits, OK and the links take.
+QFont WindowFont()
+{
+    return Font({"MS Sans Serif", "Liberation Sans"}, about::kFontPixels);
 }
 
 void Colors(QWidget* w, const QColor& background, const QColor& text)
@@ -45,6 +56,16 @@ QString CreditsText()
     return lines.join('\n');
 }
 
+// Plain text centered at the top of its place.
+QLabel* CenteredText(const QString& text, const DesignRect& place, QWidget* parent)
+{
+    auto* label = new QLabel(text, parent);
+    label->setTextFormat(Qt::PlainText);
+    label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    label->setGeometry(FromDesign(place));
+    return label;
+}
+
 } // namespace
 
 TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent)
@@ -52,56 +73,16 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent)
     // A dialog frame: a caption with only the close button.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
-    setFixedSize(296, 416);
-    setFont(Font({"MS Sans Serif", "Liberation Sans"}, 11));
+    setFixedSize(about::kClientWidth, about::kClientHeight);
+    setFont(WindowFont());
     Colors(this, Qt::blue, Qt::black);
     setAutoFillBackground(true);
 
-    Panel1 = new BevelPanel(this, /*clientEdge=*/false);
-    Panel1->setGeometry(16, 12, 265, 365);
-    Panel1->SetBevels(Bevel::Raised, Bevel::Lowered, 1);
-    Panel1->SetColor(0xC0C0C0); // silver
-
-    ProgramIcon = new QLabel(Panel1);
-    ProgramIcon->move(40, 12);
-    ProgramIcon->setAccessibleName(FromUtf8(messages::kIconName));
-
-    ProgramName = new QLabel("Program Name", Panel1);
-    ProgramName->setTextFormat(Qt::PlainText);
-    ProgramName->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    ProgramName->setFont(Font({"Bookman Old Style", "URW Bookman", "TeX Gyre Bonum", "DejaVu Serif", "serif"},
-                              21, true, true));
-    Colors(ProgramName, QColor(192, 192, 192), Qt::blue);
-    ProgramName->setGeometry(88, 14, 129, 27);
-
-    Copyright = new QLabel(CreditsText(), Panel1);
-    Copyright->setTextFormat(Qt::PlainText);
-    Copyright->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    Copyright->setGeometry(24, 48, 213, 57);
-
-    Image1 = new QLabel(Panel1);
-    Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop); // unscaled, from the top-left corner
-    Image1->setPixmap(QPixmap(":/zorvane/zorvane-globe.png"));
-    Image1->setGeometry(32, 104, 201, 201);
-    Image1->setAccessibleName(FromUtf8(messages::kPictureName));
-
-    Link1 = new HyperLink(credits::kWebPage, QUrl(credits::kWebPage), Panel1);
-    Link1->move(80, 312);
-    MailLink1 = new HyperLink(credits::kMail,
-                              QUrl(QString("mailto:%1?subject=%2").arg(credits::kMail, credits::kMailSubject)),
-                              Panel1);
-    MailLink1->move(104, 328);
-    for (HyperLink* link : {Link1, MailLink1})
-        link->setFont([&] {
-            QFont f = Font({"MS Sans Serif", "Liberation Sans"}, 11);
-            f.setUnderline(true);
-            return f;
-        }());
-    Link1->resize(Link1->sizeHint());
-    MailLink1->resize(MailLink1->sizeHint());
+    BuildPanel();
+    BuildLinks();
 
     OKButton = new QPushButton("OK", this);
-    OKButton->setGeometry(113, 384, 75, 25);
+    OKButton->setGeometry(FromDesign(about::kOKButton));
     OKButton->setDefault(true);
     OKButton->setAutoDefault(true);
     connect(OKButton, &QPushButton::clicked, this, &QDialog::reject); // the cancel result
@@ -112,12 +93,53 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent)
     FormCreate();
 }
 
+// The silver panel with the icon, the name, the credits and the picture.
+void TAboutBox::BuildPanel()
+{
+    Panel1 = new BevelPanel(this, /*clientEdge=*/false);
+    Panel1->setGeometry(FromDesign(about::kPanel1));
+    Panel1->SetBevels(Bevel::Raised, Bevel::Lowered, 1);
+    Panel1->SetColor(0xC0C0C0); // silver
+
+    ProgramIcon = new QLabel(Panel1);
+    ProgramIcon->setGeometry(FromDesign(about::kProgramIcon));
+    ProgramIcon->setAccessibleName(FromUtf8(messages::kIconName));
+
+    ProgramName = CenteredText("Program Name", about::kProgramName, Panel1);
+    ProgramName->setFont(Font({"Bookman Old Style", "URW Bookman", "TeX Gyre Bonum", "DejaVu Serif", "serif"},
+                              about::kProgramNameFontPixels, true, true));
+    Colors(ProgramName, QColor(192, 192, 192), Qt::blue);
+
+    Copyright = CenteredText(CreditsText(), about::kCopyright, Panel1);
+
+    Image1 = new QLabel(Panel1);
+    Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop); // unscaled, from the top-left corner
+    Image1->setPixmap(QPixmap(":/zorvane/zorvane-globe.png"));
+    Image1->setGeometry(FromDesign(about::kImage1));
+    Image1->setAccessibleName(FromUtf8(messages::kPictureName));
+}
+
+// The two links in the window's font, underlined, each sized to its text.
+void TAboutBox::BuildLinks()
+{
+    Link1 = new HyperLink(credits::kWebPage, QUrl(credits::kWebPage), Panel1);
+    MailLink1 = new HyperLink(credits::kMail,
+                              QUrl(QString("mailto:%1?subject=%2").arg(credits::kMail, credits::kMailSubject)),
+                              Panel1);
+    QFont font = WindowFont();
+    font.setUnderline(true);
+    const std::pair<HyperLink*, DesignPoint> places[] = {{Link1, about::kLink1}, {MailLink1, about::kMailLink1}};
+    for (const auto& [link, place] : places) {
+        link->move(FromDesign(place));
+        link->setFont(font);
+        link->resize(link->sizeHint());
+    }
+}
+
 void TAboutBox::FormCreate()
 {
-    setWindowTitle(QString::fromUtf8(messages::kAboutCaption.data(), static_cast<qsizetype>(messages::kAboutCaption.size()))
-                       .replace("%s", QApplication::applicationName()));
-    ProgramIcon->setPixmap(QApplication::windowIcon().pixmap(32, 32));
-    ProgramIcon->resize(32, 32);
+    setWindowTitle(FromUtf8(messages::kAboutCaption).replace("%s", QApplication::applicationName()));
+    ProgramIcon->setPixmap(QApplication::windowIcon().pixmap(about::kProgramIcon.width, about::kProgramIcon.height));
     ProgramName->setText(QApplication::applicationName());
 }
 

@@ -28,6 +28,8 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    void BuildPanel();
+    void BuildLinks();
     void FormCreate();
 };
 

@@ -9,6 +9,7 @@
 #include "ui/main/form1_accessible.h"
 #include "ui/main/keyboard_menu.h"
 #include "ui/main/face_font.h"
+#include "ui/main/design_places.h"
 #include "window/form1_design.h"
 #include "core/messages.h"
 #include "ui/main/system_colors.h"
@@ -31,11 +32,6 @@ QFont DesignFont(const QString& family, int pixels, bool bold)
     font.setPixelSize(pixels);
     font.setBold(bold);
     return font;
-}
-
-QRect FromDesign(const DesignRect& r)
-{
-    return {r.left, r.top, r.width, r.height};
 }
 
 } // namespace

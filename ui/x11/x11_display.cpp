@@ -96,6 +96,38 @@ std::optional<WindowRect> RootChildRect(xcb_connection_t* c, xcb_window_t window
     return WindowRect{g->x, g->y, g->width + 2 * g->border_width, g->height + 2 * g->border_width};
 }
 
+// EWMH: the root names a check window, and that window names itself.
+bool ManagerAnnounced(xcb_connection_t* c, xcb_window_t root, xcb_atom_t check)
+{
+    const auto named = Property(c, root, check, XCB_ATOM_WINDOW);
+    if (named.empty())
+        return false;
+    const auto self = Property(c, named.front(), check, XCB_ATOM_WINDOW);
+    return !self.empty() && self.front() == named.front();
+}
+
+WindowEvent Meaning(const xcb_generic_event_t* event, const Atoms& atoms)
+{
+    switch (event->response_type & ~0x80) {
+    case XCB_MAP_NOTIFY:
+        return WindowEvent::Mapped;
+    case XCB_CONFIGURE_NOTIFY:
+        return WindowEvent::Configured;
+    case XCB_REPARENT_NOTIFY: // a frame window made, or taken away
+        return WindowEvent::FrameChanged;
+    case XCB_PROPERTY_NOTIFY: {
+        const xcb_atom_t atom = reinterpret_cast<const xcb_property_notify_event_t*>(event)->atom;
+        if (atom == atoms.frameExtents)
+            return WindowEvent::FrameChanged;
+        if (atom == atoms.netWmState || atom == atoms.wmState)
+            return WindowEvent::StateChanged;
+        return WindowEvent::Other;
+    }
+    default:
+        return WindowEvent::Other;
+    }
+}
+
 } // namespace
 
 WindowManager::WindowManager(xcb_connection_t* connection) : connection_(connection)
@@ -106,16 +138,17 @@ WindowManager::WindowManager(xcb_connection_t* connection) : connection_(connect
     atoms_ = Intern(connection_);
 }
 
-// EWMH: the root names a check window, and that window names itself.
 bool WindowManager::Running() const
 {
     if (!connection_)
         return true;
-    const auto named = Property(connection_, root_, atoms_.supportingWmCheck, XCB_ATOM_WINDOW);
-    if (named.empty())
-        return false;
-    const auto self = Property(connection_, named.front(), atoms_.supportingWmCheck, XCB_ATOM_WINDOW);
-    return !self.empty() && self.front() == named.front();
+    running_ = ManagerAnnounced(connection_, root_, atoms_.supportingWmCheck);
+    return *running_;
+}
+
+bool WindowManager::RunningAsLastSeen() const
+{
+    return running_ ? *running_ : Running();
 }
 
 bool WindowManager::ReportsFrames() const
@@ -138,25 +171,12 @@ void WindowManager::AskLayout(std::uint32_t window) const
 
 WindowEvent WindowManager::Classify(const void* message) const
 {
-    const auto* event = static_cast<const xcb_generic_event_t*>(message);
-    switch (event->response_type & ~0x80) {
-    case XCB_MAP_NOTIFY:
-        return WindowEvent::Mapped;
-    case XCB_CONFIGURE_NOTIFY:
-        return WindowEvent::Configured;
-    case XCB_REPARENT_NOTIFY: // a frame window made, or taken away
-        return WindowEvent::FrameChanged;
-    case XCB_PROPERTY_NOTIFY: {
-        const xcb_atom_t atom = reinterpret_cast<const xcb_property_notify_event_t*>(event)->atom;
-        if (atom == atoms_.frameExtents)
-            return WindowEvent::FrameChanged;
-        if (atom == atoms_.netWmState || atom == atoms_.wmState)
-            return WindowEvent::StateChanged;
-        return WindowEvent::Other;
-    }
-    default:
-        return WindowEvent::Other;
-    }
+    const WindowEvent meaning = Meaning(static_cast<const xcb_generic_event_t*>(message), atoms_);
+    // A manager that starts frames the window or takes it over, and one
+    // that quits gives it back: only then may the answer have changed.
+    if (meaning == WindowEvent::FrameChanged || meaning == WindowEvent::StateChanged)
+        running_.reset();
+    return meaning;
 }
 
 std::optional<WindowReading> WindowManager::Read(std::uint32_t window) const
@@ -178,7 +198,7 @@ std::optional<WindowReading> WindowManager::Read(std::uint32_t window) const
     if (e.size() == 4) // left, right, top, bottom
         reading.extents = FrameMargins{static_cast<int>(e[0]), static_cast<int>(e[2]), static_cast<int>(e[1]),
                                        static_cast<int>(e[3])};
-    reading.managed = !Property(c, window, atoms_.wmState, atoms_.wmState).empty() && Running();
+    reading.managed = !Property(c, window, atoms_.wmState, atoms_.wmState).empty() && RunningAsLastSeen();
     return reading;
 }
 

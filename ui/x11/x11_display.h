@@ -53,11 +53,16 @@ public:
     // again.
     void AskLayout(std::uint32_t window) const;
 
+    // An event of the window: what it means. A change of its frame or its
+    // state also has the next reading ask again whether a manager runs.
     WindowEvent Classify(const void* xcbEvent) const;
 
     // The window and the frame window around it, in screen pixels, with
     // the frame the manager reports and whether it has taken the window
     // over (ICCCM WM_STATE); nothing when the server does not answer.
+    // Whether a manager runs is asked once per change of the frame or the
+    // state, not at each configure event, of which a drag brings one per
+    // motion.
     std::optional<WindowReading> Read(std::uint32_t window) const;
 
     // Asks the window manager to put the window's client corner at a place
@@ -80,11 +85,15 @@ public:
     void RequestAbove(std::uint32_t window, bool above) const;
 
 private:
+    bool RunningAsLastSeen() const;
     void SendToRoot(std::uint32_t window, std::uint32_t type, const std::uint32_t (&data)[5]) const;
 
     xcb_connection_t* connection_;
     std::uint32_t root_ = 0;
     Atoms atoms_;
+    // Running()'s last answer; none until it is asked, and again after a
+    // change of the frame or the state.
+    mutable std::optional<bool> running_;
 };
 
 } // namespace zorvane::x11
