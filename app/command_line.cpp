@@ -27,7 +27,7 @@ EarlyExit Help(const std::optional<std::string>& settingsFile)
 CommandLine ReadCommandLine(int argc, const char* const* argv)
 {
     const std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
-    return ParseCommandLine(args);
+    return ParseCommandLine(WithoutSessionId(args));
 }
 
 std::optional<int> AnswerInTerminal(const CommandLine& line)

@@ -1,7 +1,8 @@
 #pragma once
 // The command line of the Qt entry: --help, --version and --zones answer in
 // the terminal without a display; a line the program does not take is
-// refused; --settings FILE names the clock's settings file.
+// refused; --settings FILE names the clock's settings file. The toolkit's
+// own "-session ID" is left to the toolkit.
 #include <optional>
 
 #include "core/options.h"

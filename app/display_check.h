@@ -9,7 +9,8 @@ namespace zorvane {
 
 // The line to print when the X display the toolkit would use cannot be
 // opened; nothing when it can, or when the toolkit will use another
-// platform (one the user chose, or Wayland), which then speaks for itself.
+// platform (one the user chose, or Wayland): PlatformStartWatch tells when
+// that one cannot start.
 std::optional<std::string> MissingDisplay();
 
 } // namespace zorvane

@@ -10,6 +10,7 @@
 #include "ui/main/form1_widget.h"
 #include "core/messages.h"
 #include "app/no_bus_launch.h"
+#include "app/platform_start.h"
 #include "settings/settings_claim.h"
 #include "core/options.h"
 #include "app/termination.h"
@@ -51,7 +52,9 @@ int main(int argc, char* argv[])
     }
 
     zorvane::NoBusLaunch noBusLaunch;
+    zorvane::PlatformStartWatch platformStart;
     zorvane::ZorvaneApplication app(argc, argv);
+    platformStart.Finish();
     noBusLaunch.Done();
     const std::optional<zorvane::SettingsPaths> settings = zorvane::SystemSettingsPaths(settingsFile);
     if (!settings) { // no guess at a settings file: the user is told, nothing is written
@@ -65,10 +68,17 @@ int main(int argc, char* argv[])
     if (claimed.newCopy)
         env.placeShift = zorvane::kBesideAnotherClock;
     zorvane::Form1Widget form(std::move(env));
-    zorvane::CloseOnTermination(&form, [&form] { form.close(); }, [&form] { form.logic().MoveSettled(); });
+    bool endFailed = false; // an end the system asked for could not save
+    zorvane::CloseOnTermination(
+        &form, {[&form, &endFailed] {
+                    endFailed = !form.logic().ClosingForSystem();
+                    form.close();
+                },
+                [&form] { form.logic().MoveSettled(); },
+                {zorvane::ExecutablePath().value_or(argv[0]), "--settings", claimed.paths.write}});
     const zorvane::SaveAtExit saveAtExit([&form] { form.logic().SaveBeforeExit(); });
     form.show();
     const int status = app.exec();
-    form.logic().SaveBeforeExit(); // ended by the session manager, without a close
-    return status;
+    endFailed = !form.logic().SaveBeforeExit() || endFailed; // ended by the session manager, without a close
+    return endFailed ? zorvane::kExitFailure : status;
 }

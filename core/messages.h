@@ -87,6 +87,10 @@ inline std::string TakesNoArgument(std::string_view option)
 {
     return Joined({"option '", option, "' doesn't allow an argument"});
 }
+inline std::string NamesAFolder(std::string_view option, std::string_view value)
+{
+    return Joined({"option '", option, "' needs a file, not a folder: '", value, "'"});
+}
 inline std::string ExtraOperand(std::string_view operand) { return Joined({"extra operand '", operand, "'"}); }
 
 // No display to open (over ssh, DISPLAY unset or wrong): one line.
@@ -95,6 +99,18 @@ inline std::string NoDisplayText(std::string_view display)
     if (display.empty())
         return Joined({kProgramName, ": cannot open display: DISPLAY is not set\n"});
     return Joined({kProgramName, ": cannot open display '", display, "'\n"});
+}
+
+// The toolkit could not start on its platform: "zorvane: cannot open
+// display 'wayland-77'", "... display (platform 'eglfs')".
+inline std::string NoPlatformText(std::string_view platform, std::string_view display)
+{
+    std::string text = Joined({kProgramName, ": cannot open display"});
+    if (!display.empty())
+        text.append(Joined({" '", display, "'"}));
+    if (!platform.empty())
+        text.append(Joined({" (platform '", platform, "')"}));
+    return text + "\n";
 }
 
 // "zorvane --help": what the program is, its options and which settings

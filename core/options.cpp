@@ -8,6 +8,15 @@ namespace zorvane {
 
 namespace {
 
+bool IsSeparator(char c)
+{
+#ifdef _WIN32
+    return c == '/' || c == '\\';
+#else
+    return c == '/';
+#endif
+}
+
 const OptionSpec* ByLetter(std::span<const OptionSpec> options, char letter)
 {
     for (const OptionSpec& o : options)
@@ -80,15 +89,26 @@ private:
                 line_.error = messages::TakesNoArgument(longName);
             else
                 line_.given.emplace_back(o->name, "");
-        } else if (equals != std::string::npos && equals + 1 == arg.size()) {
-            line_.error = messages::NeedsArgument(longName); // "--settings=" names no file
         } else if (equals != std::string::npos) {
-            line_.given.emplace_back(o->name, arg.substr(equals + 1));
+            Take(*o, longName, arg.substr(equals + 1));
         } else if (i_ + 1 < args_.size()) {
-            line_.given.emplace_back(o->name, args_[++i_]);
+            Take(*o, longName, args_[++i_]);
         } else {
             line_.error = messages::NeedsArgument(longName);
         }
+    }
+
+    // An argument that names a file names one: "" names none (the shell's
+    // --settings "" as much as --settings=), and "DIR/" a folder, where
+    // every save would fail.
+    void Take(const OptionSpec& o, const std::string& longName, std::string value)
+    {
+        if (value.empty())
+            line_.error = messages::NeedsArgument(longName);
+        else if (o.argument == kFileArgument && IsSeparator(value.back()))
+            line_.error = messages::NamesAFolder(longName, value);
+        else
+            line_.given.emplace_back(o.name, std::move(value));
     }
 
     // "-h", bundled flags ("-hx"), and an argument attached ("-sFILE") or next.
@@ -104,10 +124,11 @@ private:
                 line_.given.emplace_back(o->name, "");
                 continue;
             }
+            const std::string longName = std::string("--").append(o->name);
             if (at + 1 < arg.size())
-                line_.given.emplace_back(o->name, arg.substr(at + 1));
+                Take(*o, longName, arg.substr(at + 1));
             else if (i_ + 1 < args_.size())
-                line_.given.emplace_back(o->name, args_[++i_]);
+                Take(*o, longName, args_[++i_]);
             else
                 line_.error = messages::NeedsArgument(o->letter);
             return;
@@ -138,6 +159,18 @@ std::optional<std::string> CommandLine::Value(std::string_view name) const
 CommandLine ParseCommandLine(std::span<const std::string> args, std::span<const OptionSpec> options)
 {
     return Reader(args, options).Read();
+}
+
+std::vector<std::string> WithoutSessionId(std::span<const std::string> args)
+{
+    std::vector<std::string> kept;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        if (args[i] == kSessionOption && i + 1 < args.size())
+            ++i; // and its ID
+        else
+            kept.push_back(args[i]);
+    }
+    return kept;
 }
 
 std::optional<EarlyExit> AnswerCommandLine(const CommandLine& line, const CommandLineFacts& facts)

@@ -22,10 +22,13 @@ struct OptionSpec {
     std::string_view help;     // what it does, for the help's table
 };
 
+// What an option that names a file takes: never "" nor a folder ("DIR/").
+inline constexpr std::string_view kFileArgument = "FILE";
+
 inline constexpr OptionSpec kOptions[] = {
     {"help", 'h', "", "show this help and exit"},
     {"version", 0, "", "show the name and version and exit"},
-    {"settings", 0, "FILE", "keep this clock's settings in FILE (made at its first save)"},
+    {"settings", 0, kFileArgument, "keep this clock's settings in FILE (made at its first save)"},
     {"zones", 0, "", "list the zone table as the clock reads it, with each rule's offset now, and exit"},
 };
 
@@ -50,6 +53,13 @@ struct CommandLine {
 
 // The arguments after the program's name, against the program's options.
 CommandLine ParseCommandLine(std::span<const std::string> args, std::span<const OptionSpec> options = kOptions);
+
+// The session manager restarts a program with the command it registered;
+// the toolkit's own registration was "-session ID", which the toolkit reads
+// itself. The arguments without such a pair, so that a session saved that
+// way still starts the clock.
+inline constexpr std::string_view kSessionOption = "-session";
+std::vector<std::string> WithoutSessionId(std::span<const std::string> args);
 
 // What a run that ends before the clock opens prints, and its status.
 struct EarlyExit {

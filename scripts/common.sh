@@ -20,6 +20,7 @@ ensure_packages() {
 BUILD_PACKAGES=(g++ make cmake qt6-base-dev libxcb1-dev fonts-liberation googletest)
 BUILD_PACKAGES+=(libcctz-dev tzdata) # zones that follow daylight-saving time: the system's time-zone database
 TEST_PACKAGES=(xvfb xauth openbox xdotool x11-utils)
+TEST_PACKAGES+=(wmctrl) # the user's close asked of the window manager, as a task bar asks it
 TEST_PACKAGES+=(python3 tzdata) # the starter zone table against the time-zone database
 TEST_PACKAGES+=(libsm-dev libice-dev) # a session manager's log-out, through a test's own manager
 TEST_PACKAGES+=(dbus-daemon at-spi2-core python3-pyatspi) # the accessibility bus, read as a screen reader does

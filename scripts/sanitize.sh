@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The whole test suite once more, built with AddressSanitizer and
-# UndefinedBehaviorSanitizer (GCC's); any report fails it.
+# UndefinedBehaviorSanitizer (GCC's) and the standard library's assertions
+# (_GLIBCXX_ASSERTIONS); any report fails it.
 source "$(dirname "$0")/common.sh"
 ensure_packages "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
 BUILD="$ROOT/build-sanitize" CMAKE_EXTRA="-DZORVANE_SANITIZE=ON" BUILD_TYPE=Debug build

@@ -36,4 +36,11 @@ bool CreateFolders(const std::string& folder)
     return IsFolder(wide);
 }
 
+bool CreateFolder(const std::string& folder)
+{
+    const std::wstring wide = Widen(folder);
+    CreateDirectoryW(wide.c_str(), nullptr); // an existing folder is fine
+    return IsFolder(wide);
+}
+
 } // namespace zorvane

@@ -13,9 +13,18 @@ std::optional<std::string> ReadWholeFile(const std::string& path);
 // Replaces the file's content at once: a temporary file beside it is written,
 // flushed and renamed over it, keeping its permissions; a symbolic link keeps
 // pointing at its target, which is the file replaced. When the folder takes
-// no new file but the file itself is writable, the file is rewritten in
-// place. Returns false, with the old file left as it was, on failure.
+// no new file (no right to write in it) but the file itself is writable,
+// the file is rewritten in place; where no temporary file can be made for
+// any other reason, the write fails. Returns false, with the old file left
+// as it was and no temporary file beside it, on failure.
 bool ReplaceFileContents(const std::string& path, std::string_view bytes);
+
+// The file a write to path replaces, as the system finds it: symbolic links
+// at the end followed (a dangling one names the file it would create), and
+// the folder resolved as opening the file resolves it (its links and ".."
+// parts), when it is there. Two names of one file give one path. POSIX
+// only.
+std::string ResolvedTarget(const std::string& path);
 
 // Nothing at all is at path (a dangling symbolic link counts as nothing: a
 // write creates the file it names).
@@ -31,5 +40,7 @@ bool CanKeepSettingsAt(const std::string& path);
 // only (0700), as the XDG rules ask of configuration folders. True when the
 // folder is there afterwards.
 bool CreateFolders(const std::string& folder);
+// The folder alone, when the one above it is there.
+bool CreateFolder(const std::string& folder);
 
 } // namespace zorvane

@@ -52,14 +52,18 @@ void SyncFolder(const fs::path& folder)
     }
 }
 
-// The mkstemp pattern of the hidden temporary file ".NAME.XXXXXX". Built by
+// The mkstemp pattern of the hidden temporary file ".NAME.XXXXXX", NAME cut
+// so that the pattern is a file name the folder takes whatever the file's
+// own name (a name of 248 bytes or more would not fit whole). Built by
 // appending: GCC 12 warns -Wrestrict (falsely) inside std::string when a
 // literal is prepended to a temporary string at -O3.
 fs::path TempPathBeside(const fs::path& folder, const fs::path& name)
 {
+    constexpr std::size_t kLongestName = 255; // NAME_MAX of Linux's file systems
+    constexpr std::string_view kSuffix = ".XXXXXX";
     std::string hidden = ".";
-    hidden += name.string();
-    hidden += ".XXXXXX";
+    hidden += name.string().substr(0, kLongestName - 1 - kSuffix.size());
+    hidden += kSuffix;
     return folder / hidden;
 }
 
@@ -83,6 +87,14 @@ bool Replaceable(const fs::path& target, const struct stat& st)
 }
 
 } // namespace
+
+std::string ResolvedTarget(const std::string& path)
+{
+    const fs::path target = ResolveLinks(path);
+    std::error_code ec;
+    const fs::path folder = fs::canonical(FolderOf(target.native()), ec);
+    return ec ? target.string() : (folder / target.filename()).string();
+}
 
 std::optional<std::string> ReadWholeFile(const std::string& path)
 {
@@ -124,8 +136,12 @@ bool ReplaceFileContents(const std::string& path, std::string_view bytes)
 
     std::string temp = TempPathBeside(folder, target.filename()).string();
     const int fd = ::mkstemp(temp.data());
+    // A folder that takes no new file (no right to write in it) leaves only
+    // the file itself to write. Any other failure to make the temporary
+    // file (no free inode, no descriptor) fails the write: a rewrite in
+    // place cut short there would tear the file.
     if (fd < 0)
-        return exists && RewriteInPlace(target, bytes);
+        return exists && (errno == EACCES || errno == EPERM) && RewriteInPlace(target, bytes);
 
     const mode_t mode = exists ? (old.st_mode & 07777) : [] {
         const mode_t mask = ::umask(0);
@@ -143,12 +159,6 @@ bool ReplaceFileContents(const std::string& path, std::string_view bytes)
     return true;
 }
 
-bool IsMissing(const std::string& path)
-{
-    struct stat st {};
-    return ::stat(path.c_str(), &st) != 0 && (errno == ENOENT || errno == ENOTDIR);
-}
-
 bool CanKeepSettingsAt(const std::string& path)
 {
     const fs::path target = ResolveLinks(path);
@@ -161,21 +171,6 @@ bool CanKeepSettingsAt(const std::string& path)
     const fs::path parent = FolderOf(target.native());
     return ::stat(parent.c_str(), &folder) == 0 && S_ISDIR(folder.st_mode) &&
            ::access(parent.c_str(), W_OK | X_OK) == 0;
-}
-
-bool CreateFolders(const std::string& folder)
-{
-    constexpr mode_t kOwnerOnly = 0700;
-    struct stat st {};
-    if (::stat(folder.c_str(), &st) == 0)
-        return S_ISDIR(st.st_mode);
-    fs::path sofar;
-    for (const fs::path& part : fs::path(folder)) {
-        sofar /= part;
-        if (::mkdir(sofar.c_str(), kOwnerOnly) != 0 && errno != EEXIST)
-            break; // the last check below tells
-    }
-    return ::stat(folder.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
 } // namespace zorvane

@@ -1,6 +1,7 @@
 #include "settings/settings_claim.h"
 
 #include "settings/file_store.h"
+#include "settings/folder_of.h"
 
 namespace zorvane {
 
@@ -28,6 +29,7 @@ ClaimedSettings ClaimSettingsFile(const SettingsPaths& wanted, SettingsLocks& lo
     LockAttempt first = locks.TryLock(wanted.write);
     if (first.answer != LockAnswer::InUse)
         return {wanted, std::move(first.lock), {}, false};
+    const bool userFolder = wanted.userFolder;
 
     for (int n = 2; n <= kMostClocks; ++n) {
         const std::string own = NumberedSibling(wanted.write, n);
@@ -37,17 +39,21 @@ ClaimedSettings ClaimSettingsFile(const SettingsPaths& wanted, SettingsLocks& lo
         if (attempt.answer == LockAnswer::Unavailable)
             break;
         if (exists(own))
-            return {{own, own}, std::move(attempt.lock), wanted.write, false};
+            return {{own, own, userFolder}, std::move(attempt.lock), wanted.write, false};
         // The other clock's file as it is on disk at the first save; its
         // seed while it has none of its own yet.
         const std::string seed = exists(wanted.write) ? wanted.write : wanted.read;
-        return {{seed, own}, std::move(attempt.lock), wanted.write, true};
+        return {{seed, own, userFolder}, std::move(attempt.lock), wanted.write, true};
     }
     return {wanted, nullptr, {}, false}; // shared, as it always was
 }
 
 ClaimedSettings ClaimSettingsFile(const SettingsPaths& wanted)
 {
+    // The program's own folder is made now, so that its lock can be had
+    // from the first run on; a folder the user named is never made here.
+    if (wanted.userFolder)
+        CreateFolders(FolderOf(wanted.write));
     return ClaimSettingsFile(wanted, *SystemSettingsLocks(), [](const std::string& path) { return !IsMissing(path); });
 }
 

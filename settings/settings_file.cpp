@@ -22,8 +22,8 @@ SettingsFile::SettingsFile(std::string path) : path_(std::move(path)), readPath_
     document_ = ProfileDocument(original_);
 }
 
-SettingsFile::SettingsFile(std::string path, const std::string& seedPath)
-    : path_(std::move(path)), readPath_(path_), createFolders_(true)
+SettingsFile::SettingsFile(std::string path, const std::string& seedPath, bool userFolder)
+    : path_(std::move(path)), readPath_(path_), folders_(userFolder ? Folders::WithParents : Folders::Own)
 {
     if (auto bytes = ReadWholeFile(path_)) {
         original_ = std::move(*bytes);
@@ -69,13 +69,27 @@ void SettingsFile::WriteText(std::string_view section, std::string_view key, std
     document_.SetValue(section, key, value);
 }
 
+bool SettingsFile::MakeFolder() const
+{
+    const std::string folder = FolderOf(path_);
+    switch (folders_) {
+    case Folders::WithParents:
+        return CreateFolders(folder);
+    case Folders::Own:
+        return CreateFolder(folder);
+    case Folders::None:
+        break;
+    }
+    return true;
+}
+
 void SettingsFile::Commit()
 {
     std::string bytes = document_.Bytes();
     if (bytes == original_ && !unreadable_)
         return;
     // A file that is there but could not be read would lose what it holds.
-    if (unreadable_ || (createFolders_ && !CreateFolders(FolderOf(path_))) || !ReplaceFileContents(path_, bytes))
+    if (unreadable_ || !MakeFolder() || !ReplaceFileContents(path_, bytes))
         throw SettingsWriteError(path_);
     original_ = std::move(bytes);
 }

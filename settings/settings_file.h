@@ -31,8 +31,10 @@ public:
     explicit SettingsFile(std::string path);
     // Bound to path; while no file is there yet, the bytes of seedPath stand
     // in for it, so a first write keeps what that file holds, and the write
-    // creates the file's missing folders (a user's first close).
-    SettingsFile(std::string path, const std::string& seedPath);
+    // creates the file's missing folder: with the folders above it in the
+    // program's own per-user place (a user's first close), else only the
+    // file's own, so a mistyped name makes no tree of folders.
+    SettingsFile(std::string path, const std::string& seedPath, bool userFolder);
     ~SettingsFile() override;
     SettingsFile(const SettingsFile&) = delete;
     SettingsFile& operator=(const SettingsFile&) = delete;
@@ -56,10 +58,12 @@ public:
     const std::string& path() const { return path_; }
 
 private:
+    bool MakeFolder() const; // true when the folder is there to write in
+
     std::string path_;
     std::string readPath_; // the file the reads see: path_, or the seed while path_ is missing
     std::string original_;
-    bool createFolders_ = false;
+    enum class Folders { None, Own, WithParents } folders_ = Folders::None; // what a write may make
     bool unreadable_ = false; // a file is there that could not be read: it is never replaced
     ProfileDocument document_;
 };

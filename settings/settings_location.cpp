@@ -25,6 +25,22 @@ std::optional<std::string> Absolute(std::optional<std::string> path)
     return std::nullopt;
 }
 
+// The name made absolute, its "." parts and doubled slashes dropped. A
+// ".." stays: after a symbolic link it leads out of the link's target, as
+// the system and every other program read it, not back out of the link.
+std::string WithoutDotParts(std::string_view file)
+{
+    std::error_code ec;
+    const std::filesystem::path absolute = std::filesystem::absolute(std::filesystem::path(file), ec);
+    if (ec)
+        return std::string(file);
+    std::filesystem::path kept;
+    for (const std::filesystem::path& part : absolute)
+        if (part != "." && !part.empty())
+            kept /= part;
+    return kept.string();
+}
+
 } // namespace
 
 std::string InstalledDataFolder(std::string_view executablePath)
@@ -69,16 +85,14 @@ SettingsPaths ResolveSettingsPaths(std::string_view executablePath, const Locati
     // table, with the eight values written over it.
     for (const std::string& candidate : {*user, beside, StarterTablePath(executablePath)})
         if (probes.isReadableFile(candidate))
-            return {candidate, *user};
-    return {*user, *user};
+            return {candidate, *user, true};
+    return {*user, *user, true};
 }
 
 SettingsPaths ChosenSettingsPaths(std::string_view file, std::string_view executablePath,
                                   const LocationProbes& probes)
 {
-    std::error_code ec;
-    std::filesystem::path absolute = std::filesystem::absolute(std::filesystem::path(file), ec);
-    const std::string own = ec ? std::string(file) : absolute.lexically_normal().string();
+    const std::string own = WithoutDotParts(file);
     if (probes.isReadableFile(own))
         return {own, own};
     for (const std::string& seed : {MakeIniPath(executablePath), StarterTablePath(executablePath)})

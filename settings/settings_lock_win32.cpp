@@ -5,8 +5,6 @@
 
 #include <windows.h>
 
-#include "settings/file_store.h"
-#include "settings/folder_of.h"
 #include "platform/utf16_win32.h"
 
 namespace zorvane {
@@ -34,11 +32,10 @@ public:
     {
         const std::string lockPath = LockPathFor(settingsPath);
         const std::wstring path = Widen(lockPath);
+        // A folder that is not there yet has no lock to be had: the
+        // program's own is made before, and a folder the user named only
+        // by a write.
         HANDLE file = OpenLockFile(path);
-        // A folder that is not there yet is made now, as the first save
-        // would make it.
-        if (file == INVALID_HANDLE_VALUE && GetLastError() == ERROR_PATH_NOT_FOUND && CreateFolders(FolderOf(lockPath)))
-            file = OpenLockFile(path);
         if (file == INVALID_HANDLE_VALUE)
             return {};
         OVERLAPPED at{};

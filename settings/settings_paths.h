@@ -10,6 +10,10 @@ namespace zorvane {
 struct SettingsPaths {
     std::string read;  // the file start-up reads
     std::string write; // the file the close writes; the read file seeds it while it is missing
+    // write is in the program's own per-user folder, which is made, with
+    // the folders above it, as the XDG rules ask. A file the user named
+    // gets only its own folder made, and only by a write.
+    bool userFolder = false;
 };
 
 // The portable place: the file beside the executable, read and written.

@@ -39,7 +39,7 @@ SettingsPaths WindowsSettingsPaths(const std::wstring& executablePath, const std
     CreateDirectoryW(folder.c_str(), nullptr); // an existing folder is fine
     const std::wstring own = folder + kUserFile;
     const bool ownExists = GetFileAttributesW(own.c_str()) != INVALID_FILE_ATTRIBUTES;
-    return {ownExists ? Narrow(own) : beside.read, Narrow(own)};
+    return {ownExists ? Narrow(own) : beside.read, Narrow(own), true};
 }
 
 SettingsPaths RunningProgramSettingsPaths(const std::wstring& chosenFile)

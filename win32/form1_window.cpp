@@ -441,8 +441,9 @@ LRESULT Form1Window::Handle(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp)
     case WM_ENDSESSION:
         // Logging off ends the program without a close: it closes here, the
         // settings saved as at any close, and ends before the system ends it.
+        // No box: nobody is there to answer it, and the log-off would wait.
         if (wp) {
-            logic_.Closing();
+            endFailed_ = !logic_.ClosingForSystem();
             DestroyWindow(form_);
         }
         return 0;
@@ -450,7 +451,7 @@ LRESULT Form1Window::Handle(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp)
         KillTimer(form_, kTimer1);
         KillTimer(form_, kMoveTimer);
         form_ = nullptr;
-        PostQuitMessage(0);
+        PostQuitMessage(endFailed_ ? 1 : 0);
         return 0;
     default:
         return DefWindowProcW(hwnd, msg, wp, lp);

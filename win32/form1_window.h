@@ -108,6 +108,7 @@ private:
     HICON icon_ = nullptr;
     WindowFrame frame_{false, true}; // the design: no border, on top
     bool shown_ = false;
+    bool endFailed_ = false;     // the session's end could not save: the run's status says so
     HWND focus_ = nullptr;       // the control that had the focus when the window went inactive
     std::array<COLORREF, 16> customColors_{}; // the color dialog's, for the run
     // The filter line over the list, and the rows it leaves: each list item

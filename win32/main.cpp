@@ -59,5 +59,5 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int)
         TranslateMessage(&msg);
         DispatchMessageW(&msg);
     }
-    return 0;
+    return msg.message == WM_QUIT ? static_cast<int>(msg.wParam) : 1; // PostQuitMessage's status
 }

@@ -76,10 +76,16 @@ public:
 
     // Writes the eight values; throws SettingsWriteError, leaving the old file.
     void FormClose();
-    // The program ends without a close (its display is gone): what is not
-    // on disk yet is written, and a failure is not shown, as nothing could
-    // show it.
-    void SaveBeforeExit();
+    // The program ends without a close (its display is gone, the session
+    // has ended): what is not on disk yet is written. A failure is one line
+    // through warn, never a window: nothing could show it, and a window
+    // would hold the end up. False when the write failed.
+    bool SaveBeforeExit();
+    // The close the system asks for (a signal, the session's log-out):
+    // FormClose once, a failure one line through warn as above, never the
+    // error box. False when the write failed. The view's close event that
+    // follows does nothing more.
+    bool ClosingForSystem();
     // The view's close event: FormClose once, a failed write shown in the
     // error box. The window closes all the same, so that it can always end.
     void Closing();
@@ -116,6 +122,8 @@ private:
     void ShowLocalTime();
     void Show(Control control, const std::string& text); // tells the view only of a change
     void ShowError(const std::exception& e);
+    // The end's write, once: the close's, or only what is not on disk yet.
+    bool WriteAtEnd(bool whole);
     void OpenZoneFilter();
     void NarrowZoneRows(const std::string& text);
     void CloseZoneList();

@@ -184,7 +184,7 @@ std::optional<std::size_t> TForm1::PlaceEntry(const PlaceRow& place)
 {
     const std::string text = ZoneEntryText(place.standardMinutes, place.city);
     try {
-        SettingsFile file(state_.settingsPaths.write, state_.settingsPaths.read);
+        SettingsFile file(state_.settingsPaths.write, state_.settingsPaths.read, state_.settingsPaths.userFolder);
         const ZoneTableAddition added = AddZoneEntry(file, text, place.zoneId);
         if (!added.existing) {
             file.Commit();

@@ -4,6 +4,8 @@
 // values in their order, edited into the file as it is on disk then.
 #include "window/form1.h"
 
+#include "core/messages.h"
+
 namespace zorvane {
 
 SavedSettings TForm1::CurrentSettings() const
@@ -24,7 +26,7 @@ SavedSettings TForm1::CurrentSettings() const
 void TForm1::FormClose()
 {
     const SavedSettings values = CurrentSettings();
-    SettingsFile file(state_.settingsPaths.write, state_.settingsPaths.read);
+    SettingsFile file(state_.settingsPaths.write, state_.settingsPaths.read, state_.settingsPaths.userFolder);
     WriteSettings(file, values);
     file.Commit();
     onDisk_ = values;
@@ -51,11 +53,30 @@ void TForm1::MoveSettled()
         SaveChoice();
 }
 
-void TForm1::SaveBeforeExit()
+bool TForm1::WriteAtEnd(bool whole)
 {
-    if (!closed_ && (unsaved_ || CurrentSettings() != onDisk_))
-        SaveChoice();
+    if (closed_)
+        return true;
     closed_ = true;
+    if (!whole && !unsaved_ && CurrentSettings() == onDisk_)
+        return true;
+    try {
+        FormClose();
+    } catch (const SettingsWriteError& e) {
+        warn_(std::string(messages::kProgramName) + ": " + e.what()); // the old file stays as it was
+        return false;
+    }
+    return true;
+}
+
+bool TForm1::SaveBeforeExit()
+{
+    return WriteAtEnd(false);
+}
+
+bool TForm1::ClosingForSystem()
+{
+    return WriteAtEnd(true);
 }
 
 } // namespace zorvane

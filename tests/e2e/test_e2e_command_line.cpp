@@ -68,28 +68,70 @@ private slots:
     }
 
     // Refused before any window, whatever display there is.
-    void unknownOptionIsAnErrorWithTheUsage()
+    void refusedLineIsAnErrorWithTheUsage_data()
     {
-        const Run run = RunProgram({"--bogus"}, WithDisplay(FreeDisplay()));
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QString>("why");
+        QTest::newRow("unknown option") << QStringList{"--bogus"} << "unrecognized option '--bogus'";
+        QTest::newRow("settings file named empty")
+            << QStringList{"--settings", ""} << "option '--settings' requires an argument";
+        QTest::newRow("settings folder") << QStringList{"--settings", QDir::tempPath() + "/"}
+                                         << "option '--settings' needs a file, not a folder: '" + QDir::tempPath() +
+                                                "/'";
+    }
+    void refusedLineIsAnErrorWithTheUsage()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(QString, why);
+        const Run run = RunProgram(args, WithDisplay(FreeDisplay()));
         QCOMPARE(run.status, 2);
         QCOMPARE(run.out, QString());
-        QCOMPARE(run.err, QString("zorvane: unrecognized option '--bogus'\nUsage: zorvane [OPTION]...\n"
-                                  "Try 'zorvane --help' for more information.\n"));
+        QCOMPARE(run.err, "zorvane: " + why + "\nUsage: zorvane [OPTION]...\n"
+                                              "Try 'zorvane --help' for more information.\n");
     }
 
+    // A session saved with the toolkit's "-session ID" restarts the clock:
+    // the line is taken, and only the display is missing here.
+    void sessionIdIsTaken()
+    {
+        const Run run = RunProgram({"-session", "10d7c9e3a1"}, WithDisplay(QString()));
+        QCOMPARE(run.status, 1);
+        QCOMPARE(run.err, QString("zorvane: cannot open display: DISPLAY is not set\n"));
+    }
+
+    // No display, for every platform the toolkit may start on: one line
+    // and status 1, never the toolkit's abort.
     void noDisplayIsOneLine_data()
     {
-        QTest::addColumn<QString>("display");
+        QTest::addColumn<QStringList>("environment");
+        QTest::addColumn<QString>("needsAbsent"); // a device that would give the platform a screen
         QTest::addColumn<QString>("said");
-        QTest::newRow("unset") << QString() << "zorvane: cannot open display: DISPLAY is not set\n";
+        QTest::newRow("unset") << QStringList() << QString() << "zorvane: cannot open display: DISPLAY is not set\n";
         const QString free = FreeDisplay();
-        QTest::newRow("wrong") << free << "zorvane: cannot open display '" + free + "'\n";
+        QTest::newRow("wrong") << QStringList{"DISPLAY=" + free} << QString()
+                               << "zorvane: cannot open display '" + free + "'\n";
+        QTest::newRow("Wayland's, not there") << QStringList{"WAYLAND_DISPLAY=wayland-77"} << QString()
+                                              << "zorvane: cannot open display 'wayland-77'\n";
+        QTest::newRow("Wayland named, none set") << QStringList{"QT_QPA_PLATFORM=wayland"} << QString()
+                                                 << "zorvane: cannot open display (platform 'wayland')\n";
+        QTest::newRow("a platform that is not there") << QStringList{"QT_QPA_PLATFORM=bogus"} << QString()
+                                                      << "zorvane: cannot open display (platform 'bogus')\n";
+        QTest::newRow("EGL without a device") << QStringList{"QT_QPA_PLATFORM=eglfs"} << "/dev/dri"
+                                              << "zorvane: cannot open display (platform 'eglfs')\n";
+        QTest::newRow("framebuffer without one, no screen")
+            << QStringList{"QT_QPA_PLATFORM=linuxfb"} << "/dev/fb0" << "zorvane: cannot open display (platform 'linuxfb')\n";
     }
     void noDisplayIsOneLine()
     {
-        QFETCH(QString, display);
+        QFETCH(QStringList, environment);
+        QFETCH(QString, needsAbsent);
         QFETCH(QString, said);
-        const Run run = RunProgram({}, WithDisplay(display));
+        if (!needsAbsent.isEmpty() && QFileInfo::exists(needsAbsent))
+            QSKIP("this machine has the device: the platform would start");
+        QProcessEnvironment env = WithDisplay(QString());
+        for (const QString& setting : environment)
+            env.insert(setting.section('=', 0, 0), setting.section('=', 1));
+        const Run run = RunProgram({}, env);
         QCOMPARE(run.status, 1);
         QCOMPARE(run.err, said);
         QCOMPARE(run.out, QString());

@@ -328,7 +328,7 @@ private slots:
         QTest::addColumn<bool>("atClose");
         QTest::newRow("zone table too long, at start-up")
             << QByteArray("[Settings]\nOnTop=1\n[TimeZoneTable]\nTotal=451\n") << false;
-        QTest::newRow("settings not writable, at a close by the system")
+        QTest::newRow("settings not writable, at a close through the window manager")
             << QByteArray("[Settings]\nOnTop=1\n") << true;
     }
     void messageBoxesAboveEverything()
@@ -352,7 +352,9 @@ private slots:
             clockId = clock.Window();
             QVERIFY(Viewable(clockId));
             QVERIFY(Activate(otherId, true));
-            clock.Signal(SIGTERM);
+            // The user's close, as a task bar's close asks it: a close the
+            // system asks for (a signal) ends the clock without a box.
+            Run("wmctrl", {"-i", "-c", clockId});
             box = clock.Dialog();
         }
         QVERIFY2(!box.isEmpty(), "no message box");

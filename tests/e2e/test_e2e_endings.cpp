@@ -29,7 +29,7 @@ const QByteArray kFile = "; my clock\r\n[Settings]\r\nTop=100\r\nLeft=100\r\nTit
                          "2=+09 75 Eucla\r\n; my own notes\r\n";
 const QStringList kAsNobody = {"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"};
 
-enum class Ending { XServerKilled, Kill, Term, Hangup, SessionLogout };
+enum class Ending { XServerKilled, Kill, Term, Hangup, Interrupt, SessionLogout };
 
 // The test's own session manager, when it was built: its clients' address,
 // and the log-out on demand.
@@ -54,11 +54,17 @@ public:
     // Waits for a word the manager prints: "registered", "saved", "gone".
     bool Said(const QByteArray& word)
     {
-        while (WaitLine())
-            if (process_.readLine().trimmed() == word)
+        while (WaitLine()) {
+            const QByteArray line = process_.readLine().chopped(1);
+            if (line.startsWith("restart\t"))
+                restart_ = QString::fromLocal8Bit(line).split('\t').mid(1);
+            if (line == word)
                 return true;
+        }
         return false;
     }
+    // The restart command the client registered last, once it has been said.
+    QStringList Restart() const { return restart_; }
 
 private:
     bool WaitLine()
@@ -67,7 +73,40 @@ private:
     }
     QProcess process_;
     QByteArray address_;
+    QStringList restart_;
 };
+
+// The session a clock of the ending runs in: with the test's own session
+// manager for a log-out (none when it was not built), else without one.
+class SessionFor {
+public:
+    explicit SessionFor(Ending ending)
+        : manager_(ending == Ending::SessionLogout ? std::make_unique<SessionManager>() : nullptr),
+          address_("SESSION_MANAGER", manager_ ? std::optional<QByteArray>(manager_->Address()) : std::nullopt)
+    {
+    }
+    bool Unavailable() const { return manager_ && manager_->Address().isEmpty(); }
+    SessionManager* manager() const { return manager_.get(); }
+
+private:
+    std::unique_ptr<SessionManager> manager_;
+    EnvOverride address_;
+};
+
+// The endings that are only sent: the X server killed, or a signal (the
+// session manager's log-out is the manager's).
+void Send(Ending ending, RunningClock& clock, XSession& display)
+{
+    constexpr std::pair<Ending, int> kSignals[] = {
+        {Ending::Kill, SIGKILL}, {Ending::Term, SIGTERM}, {Ending::Hangup, SIGHUP}, {Ending::Interrupt, SIGINT}};
+    if (ending == Ending::XServerKilled)
+        display.KillServer();
+    for (const auto& [sent, signal] : kSignals)
+        if (sent == ending)
+            clock.Signal(signal);
+}
+
+constexpr const char* kNoManager = "no session manager: the X session libraries (libsm-dev, libice-dev) were not found";
 
 void ChooseThirdZone(RunningClock& clock)
 {
@@ -162,18 +201,14 @@ private slots:
         const QString folder = dir_.filePath(QTest::currentDataTag());
         QDir().mkpath(folder);
         QPoint place;
+        QStringList restart; // the command the session manager would restore the clock with
         {
             XSession display;
             QVERIFY2(display.ok(), "no display of its own");
-            std::unique_ptr<SessionManager> manager;
-            std::optional<QByteArray> sessionManager;
-            if (ending == Ending::SessionLogout) {
-                manager = std::make_unique<SessionManager>();
-                if (manager->Address().isEmpty())
-                    QSKIP("no session manager: the X session libraries (libsm-dev, libice-dev) were not found");
-                sessionManager = manager->Address();
-            }
-            const EnvOverride session("SESSION_MANAGER", sessionManager);
+            const SessionFor session(ending);
+            if (session.Unavailable())
+                QSKIP(kNoManager);
+            SessionManager* manager = session.manager();
             RunningClock clock(kFile, folder);
             if (manager)
                 QVERIFY2(manager->Said("registered"), "the clock did not join the session");
@@ -183,27 +218,17 @@ private slots:
             SwitchTitleBar(clock, 70);
             place = Drag(clock, QPoint(240, 180), 12);
             QVERIFY2(place.x() > 250 && place.y() > 200, "the drag did not move the window");
-            switch (ending) {
-            case Ending::XServerKilled:
-                display.KillServer();
-                break;
-            case Ending::Kill:
-                // Nothing runs at a SIGKILL: the place is there once the
-                // move has come to rest.
+            // Nothing runs at a SIGKILL: the place is there once the move
+            // has come to rest.
+            if (ending == Ending::Kill)
                 QVERIFY(WaitUntil([&] { return Value(clock.Ini(), "Top") == QByteArray::number(place.y()); }));
-                clock.Signal(SIGKILL);
-                break;
-            case Ending::Term:
-                clock.Signal(SIGTERM);
-                break;
-            case Ending::Hangup:
-                clock.Signal(SIGHUP);
-                break;
-            case Ending::SessionLogout:
+            Send(ending, clock, display);
+            if (manager) {
                 manager->LogOut();
                 QVERIFY2(manager->Said("saved"), "the clock did not save for the session manager");
                 QVERIFY2(clock.WaitExit(), "the clock did not end cleanly when the session manager ended it");
-                break;
+                restart = manager->Restart();
+                QCOMPARE(restart, QStringList({clock.Folder() + "/zorvane", "--settings", clock.IniPath()}));
             }
             QVERIFY(clock.WaitEnded());
         }
@@ -214,14 +239,94 @@ private slots:
         QCOMPARE(Value(after, "Top"), QByteArray::number(place.y()));
         QCOMPARE(Value(after, "Left"), QByteArray::number(place.x()));
 
-        // The next start, on the test's own display, which lives on.
-        RunningClock again({}, folder);
+        // The next start, on the test's own display, which lives on; after
+        // a log-out, with the command the session manager would run.
+        RunningClock again({}, folder, {}, restart.mid(1));
         QVERIFY(!again.Window().isEmpty());
         QVERIFY(again.WaitOuterSize(QSize(200, 70))); // no frame, as chosen
         QVERIFY(again.WaitOuterPlace(place));
         again.Signal(SIGTERM);
         QVERIFY(again.WaitExit());
         QCOMPARE(ReadFileBytes(folder + "/zorvane.INI"), after);
+    }
+
+    // An end the system asks for while the file cannot be written (a
+    // read-only file, a folder in its place) ends the clock all the same: no
+    // box waits for an answer nobody gives, one line on standard error says
+    // why, the status is 1, and the file is as it was.
+    void failingSaveStillEnds_data()
+    {
+        QTest::addColumn<Ending>("ending");
+        QTest::addColumn<bool>("folderInPlace");
+        const std::pair<const char*, Ending> endings[] = {{"SIGTERM", Ending::Term},
+                                                          {"SIGHUP", Ending::Hangup},
+                                                          {"SIGINT", Ending::Interrupt},
+                                                          {"X server killed", Ending::XServerKilled},
+                                                          {"session manager's log-out", Ending::SessionLogout}};
+        for (const auto& [name, ending] : endings) {
+            QTest::addRow("read-only file, %s", name) << ending << false;
+            QTest::addRow("folder in its place, %s", name) << ending << true;
+        }
+    }
+    void failingSaveStillEnds()
+    {
+        QFETCH(Ending, ending);
+        QFETCH(bool, folderInPlace);
+        QTemporaryDir row(dir_.filePath("failing-XXXXXX"));
+        const QString folder = row.path();
+        const QString own = folder + "/own.INI";
+        if (folderInPlace) {
+            QVERIFY(QDir().mkpath(own));
+        } else {
+            QVERIFY(WriteFileBytes(own, kFile));
+            QCOMPARE(::chmod(own.toLocal8Bit().constData(), 0444), 0);
+        }
+        XSession display;
+        QVERIFY2(display.ok(), "no display of its own");
+        const SessionFor session(ending);
+        if (session.Unavailable())
+            QSKIP(kNoManager);
+        SessionManager* manager = session.manager();
+        RunningClock clock({}, folder, {}, {"--settings", own}, /*keepStderr=*/true);
+        if (manager)
+            QVERIFY2(manager->Said("registered"), "the clock did not join the session");
+        QVERIFY(clock.WaitOuterSize(QSize(200, 95)));
+        SwitchTitleBar(clock, 70); // its write fails, and shows nothing yet
+        Send(ending, clock, display);
+        if (manager) {
+            manager->LogOut();
+            QVERIFY2(manager->Said("saved"), "the clock did not answer the session manager");
+        }
+        QVERIFY2(clock.WaitEnded(), "the clock did not end");
+        QCOMPARE(clock.ExitCode(), 1);
+        const QString line = "zorvane: nach " + own + " kann nicht geschrieben werden\n";
+        const QString err = clock.StandardError();
+        QVERIFY2(err.count(line) == 1 && err.count("kann nicht") == 1, qPrintable(err));
+        if (folderInPlace)
+            QVERIFY(QDir(own).isEmpty());
+        else
+            QCOMPARE(ReadFileBytes(own), kFile);
+        const QStringList left = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+        QCOMPARE(left, QStringList({"own.INI", "own.INI.lock", "zorvane"}));
+    }
+
+    // A signal while the box of the user's failed close waits for an
+    // answer (a log-out at that moment) ends the clock all the same, the
+    // file as it was; a second signal changes nothing.
+    void aSignalEndsTheBoxOfAFailedClose()
+    {
+        QTemporaryDir row(dir_.filePath("box-XXXXXX"));
+        const QString own = row.filePath("own.INI");
+        QVERIFY(WriteFileBytes(own, kFile));
+        QCOMPARE(::chmod(own.toLocal8Bit().constData(), 0444), 0);
+        RunningClock clock({}, row.path(), {}, {"--settings", own});
+        QVERIFY(clock.WaitOuterSize(QSize(200, 95)));
+        QVERIFY(ChooseFromMenu(clock, "x"));
+        QVERIFY2(!clock.Dialog().isEmpty(), "no message that the file cannot be written");
+        clock.Signal(SIGTERM);
+        clock.Signal(SIGTERM);
+        QVERIFY2(clock.WaitEnded(), "the box held the end up");
+        QCOMPARE(ReadFileBytes(own), kFile);
     }
 
     // The file is written once a drag has come to rest, not for each of its
@@ -254,8 +359,8 @@ private slots:
     }
 
     // The folder and the file made read-only while the clock runs: a choice
-    // that cannot be written shows nothing; the close shows it, once, and
-    // the file is as it was.
+    // that cannot be written shows nothing; the user's close shows it, once,
+    // and the file is as it was.
     void failedWriteShownAtTheClose()
     {
         ZORVANE_REQUIRE(IsRoot() && OnPath("setpriv"), "needs root and setpriv: runs the program as nobody");
@@ -279,7 +384,7 @@ private slots:
         QVERIFY(clock.Ticks(2));
         QVERIFY(WindowManagerActivates(clock.Window()));
         QVERIFY2(clock.FindDialog().isEmpty(), "a message box in the middle of work");
-        clock.Signal(SIGTERM);
+        QVERIFY(ChooseFromMenu(clock, "x"));
         QVERIFY2(clock.AnswerMessageBox(), "no message that the file cannot be written");
         QVERIFY(clock.WaitExit());
         QCOMPARE(ReadFileBytes(ini), kFile);

@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include "tests/support/close_oracle.h"
+#include "tests/support/desktop.h"
 #include "tests/support/files.h"
 #include "tests/support/running_clock.h"
 #include "tests/support/x_session.h"
@@ -44,14 +45,18 @@ QString Prepare(const QString& folder, const QByteArray& ini)
     return folder;
 }
 
-// Ends the program as the system does and answers the message it shows, if
-// one is expected.
+// Ends the program: where the write is to fail, by the user's own close
+// (E&xit), which shows the failure, and the message is answered; otherwise
+// as the system does.
 void CloseAndAnswer(RunningClock& clock, bool messageExpected)
 {
     QVERIFY(!clock.Window().isEmpty());
-    clock.Signal(SIGTERM);
-    if (messageExpected)
+    if (messageExpected) {
+        QVERIFY(ChooseFromMenu(clock, "x"));
         QVERIFY2(clock.AnswerMessageBox(), "no message that the file cannot be written");
+    } else {
+        clock.Signal(SIGTERM);
+    }
     QVERIFY(clock.WaitExit());
 }
 

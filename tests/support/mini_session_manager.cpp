@@ -3,7 +3,8 @@
 // line of standard output, and at "logout" on standard input ends the
 // session as a desktop's log-out does: SaveYourself (global, shutdown, no
 // interaction) to every client, then Die to each once it has saved. It
-// prints what happens, one word a line: registered, saved, gone.
+// prints what happens, one word a line: registered, saved, gone, and the
+// restart command each client registers.
 #include <X11/ICE/ICElib.h>
 #include <X11/SM/SMlib.h>
 
@@ -55,10 +56,20 @@ void CloseConnection(SmsConn conn, SmPointer, int count, char** reasons)
     SmsCleanUp(conn);
     Say("gone");
 }
+// The restart command a client registers, on one line: "restart", then
+// each of its words after a tab.
 void SetProperties(SmsConn, SmPointer, int count, SmProp** props)
 {
-    for (int i = 0; i < count; ++i)
+    for (int i = 0; i < count; ++i) {
+        if (std::strcmp(props[i]->name, SmRestartCommand) == 0) {
+            std::string line = "restart";
+            for (int v = 0; v < props[i]->num_vals; ++v)
+                line.append("\t").append(static_cast<const char*>(props[i]->vals[v].value),
+                                         static_cast<std::size_t>(props[i]->vals[v].length));
+            Say(line.c_str());
+        }
         SmFreeProperty(props[i]);
+    }
     std::free(props);
 }
 void DeleteProperties(SmsConn, SmPointer, int count, char** names)
@@ -132,6 +143,7 @@ int main()
             fds.push_back({IceGetListenConnectionNumber(listeners[i]), POLLIN, 0});
         for (IceConn c : connections)
             fds.push_back({IceConnectionNumber(c), POLLIN, 0});
+        const std::size_t polled = connections.size(); // those accepted below are read next time round
         if (::poll(fds.data(), fds.size(), -1) < 0)
             continue;
         if (fds[0].revents) {
@@ -158,7 +170,7 @@ int main()
         std::vector<IceConn> open;
         for (std::size_t i = 0; i < connections.size(); ++i) {
             IceConn c = connections[i];
-            const IceProcessMessagesStatus status = fds[1 + count + i].revents
+            const IceProcessMessagesStatus status = i < polled && fds[1 + count + i].revents
                                                         ? IceProcessMessages(c, nullptr, nullptr)
                                                         : IceProcessMessagesSuccess;
             if (status == IceProcessMessagesConnectionClosed)

@@ -95,6 +95,11 @@ public:
     void Signal(int sig) { ::kill(static_cast<pid_t>(process_.processId()), sig); }
     // Ended in any way (a signal, an error status).
     bool WaitEnded();
+    // The status it exited with once ended; -1 when a signal ended it.
+    int ExitCode() const
+    {
+        return process_.exitStatus() == QProcess::NormalExit ? process_.exitCode() : -1;
+    }
     QString StandardError() { return QString::fromLocal8Bit(process_.readAllStandardError()); }
 
 private:

@@ -47,8 +47,25 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"a_lone_dash_is_an_operand", {"-"}, "extra operand '-'", {}},
         LineCase{"double_dash_ends_the_options", {"--", "--help"}, "extra operand '--help'", {}},
         LineCase{"double_dash_alone", {"--"}, "", {}},
-        LineCase{"empty_argument", {""}, "extra operand ''", {}}),
+        LineCase{"empty_argument", {""}, "extra operand ''", {}},
+        LineCase{"a_settings_file_named_empty", {"--settings", ""}, "option '--settings' requires an argument", {}},
+        LineCase{"a_settings_folder", {"--settings", "clocks/"},
+                 "option '--settings' needs a file, not a folder: 'clocks/'", {}},
+        LineCase{"a_settings_folder_after_equals", {"--settings=/"},
+                 "option '--settings' needs a file, not a folder: '/'", {}},
+        LineCase{"a_settings_file_in_a_folder", {"--settings", "clocks/x.INI"}, "", {"settings"}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The toolkit's "-session ID" (a session saved by an older clock) is taken
+// out before the line is read, wherever it is; a "-session" without its ID
+// is left to be refused.
+TEST(CommandLine, SessionIdIsLeftToTheToolkit)
+{
+    const std::vector<std::string> restored{"--settings", "a.INI", "-session", "10d7c9e3a1", "-h"};
+    EXPECT_EQ(WithoutSessionId(restored), (std::vector<std::string>{"--settings", "a.INI", "-h"}));
+    const std::vector<std::string> alone{"-session"};
+    EXPECT_EQ(ParseCommandLine(WithoutSessionId(alone)).error, "invalid option -- 's'");
+}
 
 // A prefix of more than one option is refused with the options it could
 // be ("--" alone begins every name).

@@ -50,6 +50,22 @@ TEST(WindowClose, WritesTheWriteFileSeededFromTheReadFile)
                                       "[Timezone]\nArea=0\n[Colors]\nBackground=16776960\nText=0\n");
 }
 
+// A user's own file made by hand while the first run still reads the
+// starter table is the file the first choice writes into: the starter's
+// bytes stand in only while the file is not there.
+TEST(WindowClose, AFileMadeDuringTheFirstRunIsKept)
+{
+    Form1Fixture fx;
+    ASSERT_TRUE(WriteBytes(fx.dir().File("starter.INI"), "; the starter\n" + kZones));
+    const std::string own = fx.dir().File("own.INI");
+    TForm1& f = fx.Open({fx.dir().File("starter.INI"), own});
+    const std::string byHand = "; mine\n[TimeZoneTable]\nTotal=1\n0=+01 00 Lagos\n";
+    ASSERT_TRUE(WriteBytes(own, byHand));
+    f.lblHourDblClick();
+    EXPECT_EQ(ReadBytes(own), byHand + "[Settings]\nTop=20\nLeft=20\nOnTop=0\nTitleBar=0\nAppearance=0\n"
+                                       "[Timezone]\nArea=0\n[Colors]\nBackground=16776960\nText=0\n");
+}
+
 // A settings file that cannot be written (a file stands where its folder
 // would be made): the message once, the old file kept, and the window may
 // close all the same.
@@ -147,6 +163,27 @@ TEST(WindowSaving, OnlyChoicesWrite)
     EXPECT_EQ(fx.ReadIni(), edited);
 }
 
+// What was written last is what is on disk: after a move has been written,
+// a value edited by hand survives a settled move that moved nothing and an
+// end that finds nothing left to write.
+TEST(WindowSaving, AWrittenMoveIsOnDisk)
+{
+    Form1Fixture fx;
+    fx.WriteIni(kZones);
+    TForm1& f = fx.Open();
+    fx.view.client.left += 100;
+    f.MoveSettled();
+    const std::string moved = fx.ReadIni();
+    ASSERT_NE(moved.find("Left=120\n"), std::string::npos);
+    std::string edited = moved;
+    edited.replace(edited.find("Area=0"), 6, "Area=3");
+    fx.WriteIni(edited);
+    f.MoveSettled();
+    EXPECT_EQ(fx.ReadIni(), edited);
+    EXPECT_TRUE(f.SaveBeforeExit());
+    EXPECT_EQ(fx.ReadIni(), edited);
+}
+
 // Each write starts from the file as it is then: a zone added by hand while
 // the clock runs is kept by the next choice and by the close.
 TEST(WindowSaving, HandEditsMadeWhileRunningSurvive)
@@ -194,6 +231,63 @@ TEST(WindowSaving, FailedWriteWaitsForTheClose)
     f.Closing();
     EXPECT_EQ(fx.view.errors, std::vector<std::string>{"nach " + own + " kann nicht geschrieben werden."});
     EXPECT_EQ(fx.ReadIni(), kZones);
+}
+
+// An end the system asks for (a signal, the session's end, the display's
+// end) never opens the error box, which would hold the log-out up: a write
+// that fails is one line on standard error, the file stays as it was, and
+// the end is reported as failed. Nothing more is written or shown after it.
+struct SystemEnd {
+    const char* name;
+    bool (TForm1::*end)();
+    bool choiceFirst; // a choice made first: what is left to write
+};
+void PrintTo(const SystemEnd& c, std::ostream* os) { *os << c.name; }
+
+class SystemEndWithFailingWrite : public ::testing::TestWithParam<SystemEnd> {};
+
+TEST_P(SystemEndWithFailingWrite, TellsStandardErrorOnly)
+{
+    Form1Fixture fx;
+    fx.WriteIni(kZones);
+    const std::string blocked = fx.dir().File("not-a-folder");
+    const std::string own = blocked + "/zorvane.INI";
+    TForm1& f = fx.Open({fx.IniPath(), own});
+    ASSERT_TRUE(WriteBytes(blocked, "")); // a file where the folder must go
+    if (GetParam().choiceFirst)
+        f.lblHourDblClick();
+    EXPECT_FALSE((f.*GetParam().end)());
+    EXPECT_EQ(fx.warnings, std::vector<std::string>{"zorvane: nach " + own + " kann nicht geschrieben werden"});
+    EXPECT_TRUE(fx.view.errors.empty());
+    f.Closing(); // the window's close event that follows
+    EXPECT_TRUE(fx.view.errors.empty());
+    EXPECT_EQ(fx.warnings.size(), 1u);
+    EXPECT_EQ(ReadBytes(blocked), "");
+    EXPECT_EQ(fx.ReadIni(), kZones);
+}
+
+INSTANTIATE_TEST_SUITE_P(Endings, SystemEndWithFailingWrite,
+                         ::testing::Values(SystemEnd{"signal", &TForm1::ClosingForSystem, false},
+                                           SystemEnd{"signal_after_choice", &TForm1::ClosingForSystem, true},
+                                           SystemEnd{"display_gone_after_choice", &TForm1::SaveBeforeExit, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The user's close after a system end has begun, and a system end after the
+// user's close, find nothing left to do and succeed.
+TEST(WindowSaving, OneEndOnly)
+{
+    Form1Fixture fx;
+    fx.WriteIni(kZones);
+    TForm1& f = fx.Open();
+    EXPECT_TRUE(f.ClosingForSystem());
+    const std::string written = fx.ReadIni();
+    EXPECT_NE(written, kZones);
+    fx.WriteIni(kZones);
+    f.Closing();
+    EXPECT_TRUE(f.ClosingForSystem());
+    EXPECT_TRUE(f.SaveBeforeExit());
+    EXPECT_EQ(fx.ReadIni(), kZones);
+    EXPECT_TRUE(fx.warnings.empty());
 }
 
 // Ended without a close, the clock writes what is not on disk yet (a place

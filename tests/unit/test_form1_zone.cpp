@@ -106,6 +106,20 @@ TEST_F(RuledWindow, AsksTheRuleOnlyWhenItsOffsetChanges)
     EXPECT_EQ(rules->asked.size(), 1u);
 }
 
+// Ticks within the second the rule was asked in at start-up (a timer that
+// fires early, then on time) take the offset found then.
+TEST_F(RuledWindow, TicksInTheSecondOfTheStartAskNothing)
+{
+    UtcTime start = Utc(2026, 7, 1, 12, 0, 0);
+    OpenAt(start);
+    start.wMilliseconds = 400;
+    fx.TickAt(start);
+    start.wMilliseconds = 990;
+    fx.TickAt(start);
+    EXPECT_EQ(fx.view.Face(), "14:00:00");
+    EXPECT_EQ(rules->asked.size(), 1u);
+}
+
 // Setting the system time past the next change, or back before the instant
 // the offset was found for, asks the rule again at once.
 TEST_F(RuledWindow, SystemTimeSetAcrossAChange)

@@ -309,6 +309,23 @@ TEST(FramePlacement, ADroppedMoveIsAskedForAgain)
     EXPECT_EQ(placement.state(), FramePlacement::State::Settled);
 }
 
+// A frame that reads differently every time (a manager redrawing it over
+// and over) is followed a few times, then no more: the manager is asked for
+// the move as often as for a dropped one, and not at every reading.
+TEST(FramePlacement, AFrameChangingAtEveryReadingIsFollowedAFewTimes)
+{
+    Requests requests;
+    FramePlacement placement(requests);
+    placement.Place(kTitled, kClockHeight, Change::None, Framed(Bare(301, 224, 198, 70), kOpenbox, kOpenbox));
+    for (int reading = 1; reading <= 10; ++reading) {
+        const FrameMargins frame{1, 24 + reading, 1, 1};
+        placement.Observe(Framed(Bare(301, 224 + reading, 198, 70), frame, frame));
+    }
+    const auto moves = std::count_if(requests.log.begin(), requests.log.end(),
+                                     [](const std::string& r) { return r.starts_with("manager move"); });
+    EXPECT_EQ(moves, 4);
+}
+
 // Without a window manager the window is put where its client belongs.
 TEST(FramePlacement, WithoutAManagerTheWindowIsPutThereItself)
 {

@@ -5,6 +5,13 @@
 #include <map>
 #include <set>
 
+#ifndef _WIN32
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
 #include "settings/settings_claim.h"
 #include "tests/support/temp_dir.h"
 
@@ -97,12 +104,12 @@ TEST(ClaimsAFile, AllNumbersInUseShareTheFirst)
     EXPECT_EQ(locks.asked.size(), static_cast<std::size_t>(kMostClocks));
 }
 
-// The system's lock: one holder at a time, let go with its holder, and a
-// folder that is not there yet made for it.
+// The system's lock: one holder at a time, let go with its holder. A
+// folder that is not there yet gets no lock, and is not made for one.
 TEST(SystemLocks, OneHolderAtATime)
 {
     TempDir dir;
-    const std::string file = (dir.path() / "new folder" / "zorvane.INI").string();
+    const std::string file = dir.File("zorvane.INI");
     const std::unique_ptr<SettingsLocks> locks = SystemSettingsLocks();
     LockAttempt first = locks->TryLock(file);
     ASSERT_EQ(first.answer, LockAnswer::Held);
@@ -111,6 +118,80 @@ TEST(SystemLocks, OneHolderAtATime)
     EXPECT_EQ(locks->TryLock(NumberedSibling(file, 2)).answer, LockAnswer::Held);
     first.lock.reset();
     EXPECT_EQ(locks->TryLock(file).answer, LockAnswer::Held);
+
+    const std::string mistyped = (dir.path() / "a" / "b" / "x.INI").string();
+    EXPECT_EQ(locks->TryLock(mistyped).answer, LockAnswer::Unavailable);
+    EXPECT_FALSE(std::filesystem::exists(dir.path() / "a"));
 }
+
+#ifndef _WIN32
+// The lock belongs to the file a write replaces, whatever name leads to it:
+// a clock on another name of a file another clock keeps finds it in use,
+// and a name that only looks the same leads to another file.
+struct OtherName {
+    const char* name;
+    const char* kept;     // the first clock's name, in the test's folder
+    const char* other;    // the second clock's
+    bool sameFile;
+};
+void PrintTo(const OtherName& c, std::ostream* os) { *os << c.name; }
+
+class LockByFile : public ::testing::TestWithParam<OtherName> {};
+
+TEST_P(LockByFile, NotByName)
+{
+    namespace fs = std::filesystem;
+    TempDir dir;
+    const fs::path& d = dir.path();
+    fs::create_directories(d / "other" / "deep");
+    fs::create_directories(d / "work");
+    fs::create_directory_symlink(d / "other" / "deep", d / "work" / "link");
+    for (const char* f : {"other/x.INI", "work/x.INI", "real.INI"})
+        ASSERT_TRUE(WriteBytes((d / f).string(), "[Settings]\n"));
+    fs::create_symlink("real.INI", d / "link.INI");
+    fs::create_hard_link(d / "real.INI", d / "hard.INI");
+
+    const std::unique_ptr<SettingsLocks> locks = SystemSettingsLocks();
+    const LockAttempt first = locks->TryLock((d / GetParam().kept).string());
+    ASSERT_EQ(first.answer, LockAnswer::Held);
+    EXPECT_EQ(locks->TryLock((d / GetParam().other).string()).answer,
+              GetParam().sameFile ? LockAnswer::InUse : LockAnswer::Held);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, LockByFile,
+    ::testing::Values(OtherName{"symbolic_link", "real.INI", "link.INI", true},
+                      OtherName{"symbolic_link_first", "link.INI", "real.INI", true},
+                      OtherName{"hard_link", "real.INI", "hard.INI", true},
+                      OtherName{"dot_dot_through_a_linked_folder", "other/x.INI", "work/link/../x.INI", true},
+                      OtherName{"dot_dot_is_not_its_text", "work/x.INI", "work/link/../x.INI", false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A lock file another user made and holds, in a shared folder, tells
+// nothing of this user's clocks: the file is shared, as where no lock can
+// be had, never taken for one in use.
+TEST(SystemLocks, AnotherUsersLockIsNoLockToBeHad)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs root: the lock file is given to another user";
+    constexpr uid_t kNobody = 65534;
+    TempDir dir;
+    ::chmod(dir.path().c_str(), 01777);
+    const std::string file = dir.File("zorvane.INI");
+    ASSERT_TRUE(WriteBytes(LockPathFor(file), ""));
+    ASSERT_EQ(::chown(LockPathFor(file).c_str(), kNobody, kNobody), 0);
+    const int theirs = ::open(LockPathFor(file).c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(theirs, 0);
+    ASSERT_EQ(::flock(theirs, LOCK_EX | LOCK_NB), 0);
+
+    EXPECT_EQ(SystemSettingsLocks()->TryLock(file).answer, LockAnswer::Unavailable);
+    const ClaimedSettings claimed = ClaimSettingsFile({file, file});
+    EXPECT_EQ(claimed.paths.write, file);
+    EXPECT_EQ(claimed.lock, nullptr);
+    EXPECT_EQ(claimed.inUse, "");
+    ::close(theirs);
+}
+
+#endif // the POSIX locks' own rules
 
 } // namespace

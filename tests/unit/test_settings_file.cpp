@@ -6,11 +6,16 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <optional>
 #include <ostream>
 #include <set>
 #include <stdexcept>
 #include <string>
 #include <vector>
+
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/stat.h>
 
 #include "settings/file_store.h"
 #include "settings/ini/profile_document.h"
@@ -283,9 +288,56 @@ TEST_F(SettingsFileTest, ReplacementKeepsPermissionsAndLinks)
         EXPECT_NE(entry.path().filename().string().rfind(".real.INI.", 0), 0u) << "left over: " << entry.path();
 }
 
+// A file of the longest name a folder takes is still replaced whole, by a
+// new file renamed over it (a new inode), never rewritten in place; a new
+// file is made with what the umask allows, as every program makes files.
+TEST_F(SettingsFileTest, ReplacementWhateverTheNameAndUmask)
+{
+    const std::string longest = Path(std::string(251, 'z') + ".INI");
+    ASSERT_TRUE(WriteBytes(longest, "[Settings]\nTop=1\n"));
+    struct stat before {};
+    ASSERT_EQ(::stat(longest.c_str(), &before), 0);
+    ASSERT_TRUE(ReplaceFileContents(longest, "[Settings]\nTop=2\n"));
+    struct stat after {};
+    ASSERT_EQ(::stat(longest.c_str(), &after), 0);
+    EXPECT_NE(after.st_ino, before.st_ino) << "rewritten in place";
+    EXPECT_EQ(ReadBytes(longest), "[Settings]\nTop=2\n");
+
+    const mode_t mask = ::umask(022);
+    const bool made = ReplaceFileContents(Path("new.INI"), "[Settings]\n");
+    ::umask(mask);
+    ASSERT_TRUE(made);
+    EXPECT_EQ(fs::status(Path("new.INI")).permissions(),
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read);
+}
+
 // ---- a failed close
 
-enum class Obstacle { ReadOnlyFile, FolderInItsPlace, MissingFolder };
+enum class Obstacle { ReadOnlyFile, FolderInItsPlace, MissingFolder, WriteCutShort };
+
+// The process may write files of a few bytes only (a full disk, a quota):
+// a write past them fails (EFBIG) instead of raising SIGXFSZ.
+class FileSizeLimit {
+public:
+    FileSizeLimit()
+    {
+        constexpr rlim_t kFewBytes = 8;
+        ::getrlimit(RLIMIT_FSIZE, &old_);
+        oldSignal_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit small = old_;
+        small.rlim_cur = kFewBytes;
+        ::setrlimit(RLIMIT_FSIZE, &small);
+    }
+    ~FileSizeLimit()
+    {
+        ::setrlimit(RLIMIT_FSIZE, &old_);
+        std::signal(SIGXFSZ, oldSignal_);
+    }
+
+private:
+    rlimit old_{};
+    void (*oldSignal_)(int) = nullptr;
+};
 
 struct FailRow {
     std::string name;
@@ -302,23 +354,32 @@ TEST_P(FailedWrite, KeepsTheOldFile)
     const FailRow& row = GetParam();
     const std::string path = Path(row.file);
     const std::string old = "[TimeZoneTable]\nTotal=1\n0=+01 00 Mine\n";
-    if (row.obstacle == Obstacle::ReadOnlyFile) {
+    if (row.obstacle == Obstacle::ReadOnlyFile || row.obstacle == Obstacle::WriteCutShort) {
         ASSERT_TRUE(WriteBytes(path, old));
-        fs::permissions(path, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
-    } else if (row.obstacle == Obstacle::FolderInItsPlace) {
-        fs::create_directories(path);
     }
+    if (row.obstacle == Obstacle::ReadOnlyFile)
+        fs::permissions(path, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    else if (row.obstacle == Obstacle::FolderInItsPlace)
+        fs::create_directories(path);
     SettingsFile file(path);
     EXPECT_EQ(file.ReadInteger("Settings", "Top", 20), 20);
     WriteSettings(file, SomeClose());
     try {
+        std::optional<FileSizeLimit> limit;
+        if (row.obstacle == Obstacle::WriteCutShort)
+            limit.emplace();
         file.Commit();
         FAIL() << "the write did not fail";
     } catch (const SettingsWriteError& e) {
         EXPECT_EQ(std::string(e.what()), "nach " + path + " kann nicht geschrieben werden");
     }
+    // Nothing is left beside the file: no temporary file of the write.
+    for (const auto& entry : fs::directory_iterator(dir_.path())) {
+        EXPECT_EQ(entry.path().string(), row.obstacle == Obstacle::MissingFolder ? "" : path) << "left over";
+    }
     switch (row.obstacle) {
     case Obstacle::ReadOnlyFile:
+    case Obstacle::WriteCutShort:
         EXPECT_EQ(ReadBytes(path), old);
         break;
     case Obstacle::FolderInItsPlace:
@@ -335,6 +396,7 @@ INSTANTIATE_TEST_SUITE_P(Obstacles, FailedWrite,
                              {"read-only file", "ro.INI", Obstacle::ReadOnlyFile},
                              {"folder in its place", "dir.INI", Obstacle::FolderInItsPlace},
                              {"missing folder", "nowhere/x.INI", Obstacle::MissingFolder},
+                             {"write cut short", "full.INI", Obstacle::WriteCutShort},
                          }),
                          RowName{});
 

@@ -244,7 +244,7 @@ TEST_F(LocationOnDisk, FirstCloseMakesTheUserFolderAndKeepsTheSeed)
     Write(seed, table);
     const std::string user = At("home/.config/zorvane/zorvane.INI");
 
-    SettingsFile file(user, seed);
+    SettingsFile file(user, seed, /*userFolder=*/true);
     file.WriteInteger("Settings", "Top", 40);
     file.Commit();
 
@@ -257,10 +257,26 @@ TEST_F(LocationOnDisk, FirstCloseMakesTheUserFolderAndKeepsTheSeed)
     EXPECT_EQ(st.st_mode & 0777, 0700u);
 }
 
+// A file the user named gets its own folder made by its first write, and
+// no more: a mistyped name leaves no tree of folders behind.
+TEST_F(LocationOnDisk, AChosenFileGetsOnlyItsOwnFolder)
+{
+    Write(At("seed.INI"), "[TimeZoneTable]\nTotal=0\n");
+    SettingsFile own(At("clocks/x.INI"), At("seed.INI"), /*userFolder=*/false);
+    own.WriteInteger("Settings", "Top", 40);
+    own.Commit();
+    EXPECT_EQ(Read(At("clocks/x.INI")), "[TimeZoneTable]\nTotal=0\n[Settings]\nTop=40\n");
+
+    SettingsFile mistyped(At("a/b/c/x.INI"), At("seed.INI"), /*userFolder=*/false);
+    mistyped.WriteInteger("Settings", "Top", 40);
+    EXPECT_THROW(mistyped.Commit(), SettingsWriteError);
+    EXPECT_FALSE(fs::exists(At("a")));
+}
+
 TEST_F(LocationOnDisk, AFolderThatCannotBeMadeIsAWriteError)
 {
     Write(At("home"), "a file where the home folder should be");
-    SettingsFile file(At("home/.config/zorvane/zorvane.INI"), At("none.INI"));
+    SettingsFile file(At("home/.config/zorvane/zorvane.INI"), At("none.INI"), /*userFolder=*/true);
     file.WriteInteger("Settings", "Top", 40);
     EXPECT_THROW(file.Commit(), SettingsWriteError);
     EXPECT_EQ(Read(At("home")), "a file where the home folder should be");
@@ -270,7 +286,7 @@ TEST_F(LocationOnDisk, AFolderInPlaceOfTheUserFileIsAWriteError)
 {
     fs::create_directories(At("zorvane/zorvane.INI"));
     Write(At("seed.INI"), "[TimeZoneTable]\nTotal=0\n");
-    SettingsFile file(At("zorvane/zorvane.INI"), At("seed.INI"));
+    SettingsFile file(At("zorvane/zorvane.INI"), At("seed.INI"), /*userFolder=*/true);
     file.WriteInteger("Settings", "Top", 40);
     try {
         file.Commit();
@@ -320,7 +336,7 @@ TEST_F(LocationOnDisk, AnUnreadableFileIsNeverReplaced)
     {
         AsOrdinaryUser user_only({root_.string(), user, At("seed.INI")});
         ASSERT_FALSE(ReadWholeFile(user)) << "the file can be read after all";
-        SettingsFile file(user, At("seed.INI"));
+        SettingsFile file(user, At("seed.INI"), /*userFolder=*/true);
         file.WriteInteger("Settings", "Top", 40);
         EXPECT_THROW(file.Commit(), SettingsWriteError);
     }
@@ -348,11 +364,17 @@ TEST(ChosenSettingsFile, StartsAsAUsersFile)
     EXPECT_EQ(ChosenSettingsPaths(chosen, kExe, bare.Probes()).read, chosen); // nothing to start from
 }
 
+// A relative name is taken from the current folder. A ".." is left for
+// the system to resolve: after a linked folder it leads out of the link's
+// target, not back to where the name's text began.
 TEST(ChosenSettingsFile, RelativeNamesAreTakenFromTheCurrentFolder)
 {
     const World world;
-    const std::string expected = (fs::current_path() / "clocks" / "tokyo.INI").string();
-    EXPECT_EQ(ChosenSettingsPaths("clocks/./tokyo.INI", kExe, world.Probes()).write, expected);
+    const fs::path here = fs::current_path();
+    EXPECT_EQ(ChosenSettingsPaths("clocks/./tokyo.INI", kExe, world.Probes()).write,
+              (here / "clocks" / "tokyo.INI").string());
+    EXPECT_EQ(ChosenSettingsPaths("link//../x.INI", kExe, world.Probes()).write, (here / "link" / ".." / "x.INI").string());
+    EXPECT_EQ(ChosenSettingsPaths("/w/link/../x.INI", kExe, world.Probes()).write, "/w/link/../x.INI");
 }
 
 } // namespace

@@ -84,8 +84,9 @@ def wait_for(what, condition, timeout):
 class Clock:
     """One run of the program in a folder of its own."""
 
-    def __init__(self, ini, folder=None):
-        """folder: another clock's, to run a second copy there."""
+    def __init__(self, ini, folder=None, keep_stderr=False):
+        """folder: another clock's, to run a second copy there; keep_stderr:
+        its standard error is kept for stderr()."""
         self.owns_folder = folder is None
         self.folder = folder or tempfile.mkdtemp(prefix="zorvane-e2e-")
         self.ini_path = os.path.join(self.folder, "zorvane.INI")
@@ -95,8 +96,13 @@ class Clock:
         if ini is not None:
             with open(self.ini_path, "wb") as f:
                 f.write(ini)
+        self.err = tempfile.TemporaryFile() if keep_stderr else subprocess.DEVNULL
         self.process = subprocess.Popen(["wine", "zorvane.exe"], cwd=self.folder,
-                                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+                                        stdout=subprocess.DEVNULL, stderr=self.err)
+
+    def stderr(self):
+        self.err.seek(0)
+        return self.err.read().decode("utf-8", "replace")
 
     def face(self):
         return probe("face")
@@ -580,8 +586,8 @@ class Endings(unittest.TestCase):
         for c in reversed(self.clocks):
             c.end()
 
-    def start(self, ini, folder=None):
-        clock = Clock(ini, folder)
+    def start(self, ini, folder=None, keep_stderr=False):
+        clock = Clock(ini, folder, keep_stderr)
         self.clocks.append(clock)
         return clock
 
@@ -599,6 +605,23 @@ class Endings(unittest.TestCase):
         after = clock.ini()
         self.assertEqual(clock.kept_but_the_eight_values(), "kept")
         self.assertEqual((value_of(after, "Settings", "TitleBar"), value_of(after, "Settings", "Top")), ("0", "150"))
+
+    def test_a_failed_save_at_the_end_of_the_session(self):
+        """The log-off ends the clock without a box nobody would answer: one
+        line on standard error, status 1, the file as it was."""
+        ini = b"[Settings]\r\nTop=150\r\nLeft=160\r\nTitleBar=1\r\n" + TABLE
+        clock = self.start(ini, keep_stderr=True)
+        face = clock.wait_face("the clock to be active", lambda f: f["active"] == "1", START_S)
+        os.chmod(clock.ini_path, 0o444)  # Wine shows the file as read-only
+        x, y = clock.center("Panel1", face)
+        clock.xdo("mousemove", x, y, "click", "--repeat", 2, "--delay", 80, 1)
+        clock.wait_face("the title bar gone", lambda f: f["titlebar"] == "0")
+        self.assertEqual(probe("endsession").get("endsession"), "ended")
+        self.assertEqual(clock.wait_exit(), 1)  # a box would hold it until the test gives up
+        self.assertEqual(clock.ini(), ini)
+        path = "Z:" + clock.ini_path.replace("/", "\\")
+        self.assertEqual(clock.stderr().count("zorvane: nach %s kann nicht geschrieben werden" % path), 1,
+                         clock.stderr())
 
     def test_two_copies_on_one_file(self):
         ini = b"[Settings]\r\nTop=100\r\nLeft=200\r\nTitleBar=1\r\n" + TABLE
