@@ -145,7 +145,33 @@ void ClockPanel::AutoSize(Control control)
     GetTextMetricsW(dc, &tm);
     SelectObject(dc, old);
     ReleaseDC(label, dc);
+    if (control == Control::lblHour && layout_.hourKeepsRightEdge) { // "7:" stands against its minute
+        const RECT box = scale_.Rect(layout_.hour);
+        SetWindowPos(label, nullptr, box.right - extent.cx, box.top, extent.cx, tm.tmHeight,
+                     SWP_NOZORDER | SWP_NOACTIVATE);
+        return;
+    }
     SetWindowPos(label, nullptr, 0, 0, extent.cx, tm.tmHeight, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void ClockPanel::ApplyLayout(const FaceLayout& layout)
+{
+    layout_ = layout;
+    DeleteObject(digitFont_);
+    DeleteObject(windowFont_);
+    digitFont_ = scale_.Font({kDigitFont.face, -layout.digitPixels, true, false, false});
+    windowFont_ = scale_.Font({kWindowFont.face, -layout.namePixels, false, false, false});
+    const std::array<DesignRect, 3> places{layout.hour, layout.minute, layout.second};
+    for (std::size_t i = 0; i < places.size(); ++i) {
+        const RECT p = scale_.Rect(places[i]);
+        SetWindowPos(labels_[i].hwnd, nullptr, p.left, p.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        SendMessageW(labels_[i].hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(digitFont_), TRUE);
+        AutoSize(kLabels[i]);
+    }
+    ShowWindow(LabelOf(Control::lblSec).hwnd, layout.secondShown ? SW_SHOWNA : SW_HIDE);
+    SendMessageW(LabelOf(Control::lblQTH).hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(windowFont_), TRUE);
+    DockLocation();
+    InvalidateRect(panel_, nullptr, TRUE);
 }
 
 int ClockPanel::BevelInset() const
@@ -162,7 +188,7 @@ void ClockPanel::DockLocation()
     RECT client{};
     GetClientRect(panel_, &client);
     const int inset = BevelInset();
-    const int height = scale_(kLblQth.height);
+    const int height = scale_(layout_.name.height);
     SetWindowPos(LabelOf(Control::lblQTH).hwnd, nullptr, inset, client.bottom - inset - height,
                  client.right - 2 * inset, height, SWP_NOZORDER | SWP_NOACTIVATE);
 }
@@ -230,6 +256,10 @@ LRESULT ClockPanel::Handle(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp)
     case WM_KEYDOWN:
         if (wp == VK_TAB)
             events_.tab();
+        else if (GetKeyState(VK_CONTROL) < 0 && (wp == VK_OEM_PLUS || wp == VK_ADD))
+            events_.stepSize(true);
+        else if (GetKeyState(VK_CONTROL) < 0 && (wp == VK_OEM_MINUS || wp == VK_SUBTRACT))
+            events_.stepSize(false);
         return 0;
     case WM_NCDESTROY:
         panel_ = nullptr;

@@ -20,6 +20,7 @@ public:
     struct Events {
         std::function<void()> doubleClick; // on the panel or a digit
         std::function<void()> tab;         // Tab pressed while the panel has the focus
+        std::function<void(bool larger)> stepSize; // Ctrl+plus or Ctrl+minus on the panel
     };
 
     static void Register(HINSTANCE instance);
@@ -39,6 +40,9 @@ public:
     void SetTextColor(Control control, std::int32_t color); // a label
     void SetBevels(Bevel inner, Bevel outer, int width);
     void Fill(int width, int height); // the panel fills the main window's client area
+    // The face at its size and format, at the scale as it is now (a change
+    // of the screen's resolution is laid out again through here).
+    void ApplyLayout(const FaceLayout& layout);
 
 private:
     struct LabelState {
@@ -67,6 +71,7 @@ private:
     Bevel outer_ = kDesignLook.outer;
     int bevelWidth_ = kDesignLook.width;
     std::map<COLORREF, HBRUSH> brushes_; // one per color the labels use
+    FaceLayout layout_;
 };
 
 } // namespace zorvane::win32

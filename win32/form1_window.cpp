@@ -75,7 +75,8 @@ Form1Window::Form1Window(HINSTANCE instance, Form1Environment env)
       logic_(*this, std::move(env)),
       timer1_([this](int ms) { SetTimer(form_, kTimer1, static_cast<UINT>(ms), nullptr); },
               [this] { logic_.Timer1Timer(); }),
-      panel_(instance, scale_, {[this] { logic_.lblHourDblClick(); }, [this] { FocusList(); }})
+      panel_(instance, scale_, {[this] { logic_.lblHourDblClick(); }, [this] { FocusList(); },
+                                [this](bool larger) { logic_.StepSize(larger); }})
 {
     windowFont_ = scale_.Font(kWindowFont);
 }
@@ -193,7 +194,7 @@ void Form1Window::OpenMenu(LPARAM at)
 
 double Form1Window::DotsPerInchX() const
 {
-    return ScreenDotsPerInchX();
+    return WindowDpi();
 }
 
 std::vector<WindowRect> Form1Window::ScreenRects() const
@@ -386,6 +387,11 @@ LRESULT Form1Window::HandleClient(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp)
     case WM_SIZE:
         panel_.Fill(LOWORD(lp), HIWORD(lp));
         return 0;
+    case WM_MOUSEWHEEL: // from the panel, which passes it on
+        if (!(GET_KEYSTATE_WPARAM(wp) & MK_CONTROL))
+            return DefWindowProcW(hwnd, msg, wp, lp);
+        logic_.StepSize(GET_WHEEL_DELTA_WPARAM(wp) > 0);
+        return 0;
     case WM_CTLCOLORSTATIC: // SelPfx on the window's own color
         SetBkColor(reinterpret_cast<HDC>(wp), GetSysColor(COLOR_SCROLLBAR));
         return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_SCROLLBAR));
@@ -421,6 +427,9 @@ LRESULT Form1Window::Handle(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp)
         return 0;
     case WM_CONTEXTMENU:
         OpenMenu(lp);
+        return 0;
+    case WM_DPICHANGED:
+        TakeDpi(LOWORD(wp), *reinterpret_cast<const RECT*>(lp));
         return 0;
     case WM_ACTIVATE:
         // The focus comes back to the control that had it, as in a dialog.

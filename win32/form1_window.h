@@ -11,6 +11,10 @@
 #include <memory>
 #include <vector>
 
+#ifndef WM_DPICHANGED
+#define WM_DPICHANGED 0x02E0 // Windows 8.1 on; older headers lack it
+#endif
+
 #include "win32/clock_panel.h"
 #include "win32/design.h"
 #include "window/form1.h"
@@ -60,6 +64,10 @@ public:
     void ShowNotice(const std::string& text) override;
     std::optional<std::int32_t> ChooseColor(std::int32_t current) override;
     void ShowAbout() override;
+    void SetFaceLayout(const FaceLayout& layout) override;
+    void SetWakePeriod(int seconds) override;
+    void SetEnabled(MenuItem item, bool enabled) override;
+    void SetSpokenText(Control control, const std::string& text) override;
     void ShowZoneRows(const std::vector<int>& entries, bool newPlaceRow) override;
     void SelectZoneRow(int row) override;
     void SetFilterText(const std::string& text) override;
@@ -83,6 +91,8 @@ private:
     void AddHints();
     void OpenMenu(LPARAM at);
     void FocusList();
+    int WindowDpi() const; // of the window's own monitor
+    void TakeDpi(int dpi, const RECT& suggested);
     void BuildZoneFilter();
     void FillList();                 // the rows shown, from the table's texts
     void ListSelectionChanged();     // LBN_SELCHANGE: the row's entry chosen

@@ -128,7 +128,7 @@ void Form1Window::ShowFilter(bool shown)
 void Form1Window::OpenPlaceDialog(const std::string& search)
 {
     if (!places_)
-        places_ = std::make_unique<PlaceWindow>(instance_, windowFont_, client_);
+        places_ = std::make_unique<PlaceWindow>(instance_, scale_.Font(kWindowFont), client_);
     places_->Open(form_, search);
 }
 

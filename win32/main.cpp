@@ -13,6 +13,7 @@
 #include "win32/about_box.h"
 #include "win32/command_line_win32.h"
 #include "win32/form1_window.h"
+#include "win32/locale_date_win32.h"
 #include "core/messages.h"
 #include "settings/settings_claim.h"
 #include "settings/settings_paths_win32.h"
@@ -52,7 +53,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int)
     zorvane::win32::Form1Window form1(
         instance, {claimed.paths, GetSystemTimeAsUtc, zorvane::SystemZoneRules(), {},
                    claimed.newCopy ? zorvane::kBesideAnotherClock : zorvane::WindowShift{},
-                   zorvane::WindowsPlaces()});
+                   zorvane::win32::LocaleDate, zorvane::WindowsPlaces()});
     form1.Start();
     MSG msg;
     while (GetMessageW(&msg, nullptr, 0, 0) > 0) {

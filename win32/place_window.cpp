@@ -40,6 +40,7 @@ PlaceWindow::~PlaceWindow()
 {
     if (window_)
         DestroyWindow(window_);
+    DeleteObject(font_);
 }
 
 void PlaceWindow::Create(HWND clock)

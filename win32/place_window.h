@@ -16,6 +16,7 @@ class PlaceWindow {
 public:
     static void Register(HINSTANCE instance);
 
+    // It owns the font, which the clock's face sizes do not change.
     PlaceWindow(HINSTANCE instance, HFONT font, HWND notify);
     ~PlaceWindow();
     PlaceWindow(const PlaceWindow&) = delete;

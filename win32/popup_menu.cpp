@@ -42,6 +42,16 @@ bool PopupMenu::Checked(MenuItem item) const
     return (GetMenuState(root_, CommandId(item), MF_BYCOMMAND) & MF_CHECKED) != 0;
 }
 
+void PopupMenu::SetEnabled(MenuItem item, bool enabled)
+{
+    EnableMenuItem(root_, CommandId(item), MF_BYCOMMAND | (enabled ? MF_ENABLED : MF_GRAYED));
+}
+
+bool PopupMenu::Enabled(MenuItem item) const
+{
+    return (GetMenuState(root_, CommandId(item), MF_BYCOMMAND) & MF_GRAYED) == 0;
+}
+
 std::optional<MenuItem> PopupMenu::Track(HWND owner, POINT at) const
 {
     // The owner must be the foreground window, or the menu would not close

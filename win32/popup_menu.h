@@ -18,6 +18,8 @@ public:
 
     void SetChecked(MenuItem item, bool checked);
     bool Checked(MenuItem item) const;
+    void SetEnabled(MenuItem item, bool enabled); // a disabled item is greyed
+    bool Enabled(MenuItem item) const;
 
     // Opens centered on the screen point and waits for a choice: the item,
     // or nothing when the menu was closed without one.

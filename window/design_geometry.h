@@ -4,6 +4,7 @@ namespace zorvane {
 
 struct DesignRect {
     int left, top, width, height;
+    bool operator==(const DesignRect&) const = default;
 };
 
 // A control that sizes itself to its text has only a place.

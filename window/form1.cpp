@@ -13,7 +13,7 @@ namespace zorvane {
 
 TForm1::TForm1(Form1View& view, Form1Environment env)
     : view_(view), utcNow_(std::move(env.utcNow)), zoneRules_(std::move(env.zoneRules)), warn_(std::move(env.warn)),
-      placeShift_(env.placeShift),
+      placeShift_(env.placeShift), formatDate_(std::move(env.formatDate)),
       moves_([this](int ms) { view_.StartMoveTimer(ms); }, [this] { view_.StopMoveTimer(); }, [this] { MoveSettled(); }),
       places_(std::move(env.places))
 {
@@ -39,8 +39,7 @@ void TForm1::ShowError(const std::exception& e)
 void TForm1::ApplyLook(int look)
 {
     state_.appearanceStyle = static_cast<std::uint8_t>(look);
-    const Look& l = kLooks[static_cast<std::size_t>(look)];
-    view_.SetBevels(l.inner, l.outer, l.width);
+    ApplyBevels(kLooks[static_cast<std::size_t>(look)]);
     for (int i = 0; i < kLookCount; ++i) // the looks are radio items
         view_.SetChecked(kLookItems[static_cast<std::size_t>(i)], i == look);
 }
@@ -60,18 +59,20 @@ void TForm1::SetTitleBar(bool show)
 {
     WindowRect outer = view_.OuterGeometry();
     const bool drawn = show && view_.DrawsFrames();
-    outer.height = drawn ? TitleBarOuterHeight(state_.sizeExtra) : FramelessOuterHeight(state_.sizeExtra);
+    const int se = state_.sizeExtra;
+    outer.height = drawn ? TitleBarOuterHeightAt(se, state_.face.size) : FramelessOuterHeightAt(se, state_.face.size);
     state_.titleBar = show;
     state_.listOpen = false; // the window takes the clock's height
     view_.ShowFilter(false);
-    view_.Recreate({show, state_.onTopFlag}, outer, ClockOnlySize(state_.sizeExtra).height);
+    view_.Recreate({show, state_.onTopFlag}, outer, ClockOnly().height);
     view_.SetChecked(MenuItem::NoTitle1, show);
+    OfferSizes(); // a title bar takes room from the screen
 }
 
 void TForm1::SetOnTop(bool on)
 {
     state_.onTopFlag = on;
-    view_.Recreate({state_.titleBar, on}, view_.OuterGeometry(), ClockOnlySize(state_.sizeExtra).height);
+    view_.Recreate({state_.titleBar, on}, view_.OuterGeometry(), ClockOnly().height);
     view_.SetChecked(MenuItem::OnTop1, on);
 }
 
@@ -112,7 +113,8 @@ void TForm1::SetFaceTextColor(std::int32_t color)
 void TForm1::ShowLocalTime()
 {
     const HourMinute local = LocalClock(state_.utcTime, state_.zoneOffset);
-    const FaceTexts texts = ClockTexts(local.hour, local.minute, state_.utcTime.wSecond);
+    const FaceTexts texts = FaceTextsFor(local, state_.utcTime.wSecond, state_.face);
+    state_.halfOfDay = HalfOfDay(local.hour, state_.face.TwelveHour());
     Show(Control::lblHour, texts.hour);
     Show(Control::lblMin, texts.minute);
     Show(Control::lblSec, texts.second);
@@ -133,9 +135,19 @@ void TForm1::Run(MenuItem item)
     case MenuItem::TimeZone1: TimeZone1Click(); break;
     case MenuItem::Info1: Info1Click(); break;
     case MenuItem::Exit1: Exit1Click(); break;
+    case MenuItem::Size100: ChooseSize(kOfferedSizes[0]); break;
+    case MenuItem::Size125: ChooseSize(kOfferedSizes[1]); break;
+    case MenuItem::Size150: ChooseSize(kOfferedSizes[2]); break;
+    case MenuItem::Size200: ChooseSize(kOfferedSizes[3]); break;
+    case MenuItem::Size300: ChooseSize(kOfferedSizes[4]); break;
+    case MenuItem::Size400: ChooseSize(kOfferedSizes[5]); break;
+    case MenuItem::TwelveHour1: TwelveHour1Click(); break;
+    case MenuItem::Seconds1: Seconds1Click(); break;
+    case MenuItem::Date1: Date1Click(); break;
     case MenuItem::NewPlace1: NewPlace1Click(); break;
     case MenuItem::Appearance1:
-    case MenuItem::Color1: break; // submenus
+    case MenuItem::Color1:
+    case MenuItem::Size1: break; // submenus
     }
 }
 

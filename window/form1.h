@@ -28,6 +28,8 @@ struct Form1Environment {
     // Added to the saved place at start-up: a clock opening beside another
     // on a copy of its file opens a little below and right of it.
     WindowShift placeShift{};
+    // The platform's words for the zone's date; unset: English.
+    DateFormatter formatDate{};
     // The places "&New Place..." offers (TzdataPlaces(), WindowsPlaces());
     // none: the dialog says there is no database.
     std::shared_ptr<const PlaceCatalog> places{};
@@ -59,6 +61,17 @@ public:
     void Channel1Click() { ChooseLook(2); }
     void Raised1Click() { ChooseLook(3); }
     void Lowered1Click() { ChooseLook(4); }
+
+    // The face: its size, 12 hours, seconds, the date.
+    void ChooseSize(int size);
+    void StepSize(bool larger); // Ctrl and the wheel, Ctrl+plus, Ctrl+minus: the next size that fits
+    void TwelveHour1Click();
+    void Seconds1Click();
+    void Date1Click();
+    // The window is on a screen of another resolution now (a monitor of
+    // another scale): the view has its new scale, and the design is laid
+    // out again at it, the face's size kept.
+    void DotsPerInchChanged();
 
     // A chosen menu item: runs its handler (submenus do nothing).
     void Run(MenuItem item);
@@ -120,6 +133,16 @@ private:
     void FollowRule();
     void TellUnknownRule(std::size_t entry);
     void ShowLocalTime();
+    void ReadFace(const ProfileReader& file);
+    void ChooseFace(const FaceSettings& face);
+    void ApplyFace();
+    void ApplyBevels(const Look& look);
+    void CheckFaceItems();
+    void OfferSizes();
+    bool SizeFits(int size) const;
+    ClientSize ClockOnly() const { return ClockOnlySizeAt(state_.sizeExtra, state_.face.size); }
+    void ShowZoneName();
+    void FollowDate();
     void Show(Control control, const std::string& text); // tells the view only of a change
     void ShowError(const std::exception& e);
     // The end's write, once: the close's, or only what is not on disk yet.
@@ -139,6 +162,7 @@ private:
     std::function<void(const std::string&)> warn_;
     Form1State state_;
     WindowShift placeShift_;
+    DateFormatter formatDate_;
     SavedSettings onDisk_;   // the values as read at start-up or last written
     MoveSettle moves_;
     bool unsaved_ = false;   // a write failed since the last one that succeeded

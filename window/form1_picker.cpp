@@ -10,8 +10,8 @@ namespace zorvane {
 
 void TForm1::TimeZone1Click()
 {
-    view_.SetClientSize(ListOpenSize(state_.sizeExtra));
-    Show(Control::SelPfx, state_.Text(Control::lblQTH));
+    view_.SetClientSize(ListOpenSizeAt(state_.sizeExtra, state_.face.size));
+    Show(Control::SelPfx, state_.zoneName);
     if (!state_.listOpen)
         OpenZoneFilter(); // each opening starts with no filter
     state_.listOpen = true;
@@ -29,12 +29,13 @@ void TForm1::ListBox1Click(int row)
     state_.chosenRow = row;
     state_.area = row;
     TakeZoneOffset(static_cast<std::size_t>(row), UnixSecondsOf(utcNow_()));
-    Show(Control::lblQTH, state_.zones.names[static_cast<std::size_t>(row)]);
+    state_.zoneName = state_.zones.names[static_cast<std::size_t>(row)];
     state_.redrawClock = true;
-    if (state_.Text(Control::lblQTH).empty()) {
-        Show(Control::lblQTH, std::string(messages::kNoName));
+    if (state_.zoneName.empty()) {
+        state_.zoneName = std::string(messages::kNoName);
         state_.area = 0; // the offset taken above stays
     }
+    ShowZoneName();
     SaveChoice();
 }
 

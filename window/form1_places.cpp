@@ -51,7 +51,7 @@ void TForm1::NarrowZoneRows(const std::string& text)
 
 void TForm1::CloseZoneList()
 {
-    view_.SetClientSize(ClockOnlySize(state_.sizeExtra));
+    view_.SetClientSize(ClockOnly());
     view_.ShowFilter(false);
     state_.listOpen = false;
 }

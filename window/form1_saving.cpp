@@ -28,6 +28,8 @@ void TForm1::FormClose()
     const SavedSettings values = CurrentSettings();
     SettingsFile file(state_.settingsPaths.write, state_.settingsPaths.read, state_.settingsPaths.userFolder);
     WriteSettings(file, values);
+    if (state_.faceOwned) // a file gets the face's section only once the user chooses a face
+        WriteFaceSettings(file, state_.face);
     file.Commit();
     onDisk_ = values;
     unsaved_ = false;

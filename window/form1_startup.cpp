@@ -28,7 +28,11 @@ void TForm1::FormCreate()
             ReadZoneRules(profile, state_.zones);
         });
 
+        ReadFace(file);
         onDisk_ = saved;
+        ApplyFace();
+        if (state_.face.size != kDesignSize)
+            view_.SetClientSize(ClockOnly());
         PlaceOnScreen(saved.left + placeShift_.right, saved.top + placeShift_.down);
         SetOnTop(saved.onTop);
         state_.area = saved.area;
@@ -37,6 +41,8 @@ void TForm1::FormCreate()
         state_.appearanceStyle = saved.appearance;
         if (IsLook(state_.appearanceStyle))
             ApplyLook(state_.appearanceStyle); // any other value keeps the design bevels
+        else if (state_.face.size != kDesignSize)
+            ApplyBevels(kDesignLook);
         SetTitleBar(saved.titleBar);
         state_.utcTime = utcNow_();
 
@@ -45,7 +51,8 @@ void TForm1::FormCreate()
         const bool inTable = state_.area >= 0 && state_.area < kZoneSlots;
         if (inTable)
             TakeZoneOffset(static_cast<std::size_t>(state_.area), UnixSecondsOf(state_.utcTime));
-        Show(Control::lblQTH, inTable ? state_.zones.names[static_cast<std::size_t>(state_.area)] : std::string());
+        state_.zoneName = inTable ? state_.zones.names[static_cast<std::size_t>(state_.area)] : std::string();
+        ShowZoneName();
         ShowLocalTime();
     } catch (const std::exception& e) {
         ShowError(e);

@@ -8,6 +8,8 @@
 #include <string>
 
 #include "core/clock.h"
+#include "window/face_format.h"
+#include "window/face_layout.h"
 #include "window/form1_view.h"
 #include "settings/settings_paths.h"
 #include "core/zone_rules.h"
@@ -55,6 +57,16 @@ struct Form1State {
     PlaceSearch placeSearch;
 
     const std::string& Text(Control c) const { return texts[static_cast<int>(c)]; }
+
+    // The face's size and format, and what the view was last told of it.
+    FaceSettings face;
+    bool faceOwned = false; // the file has a [Face] section, or a face choice was made: the close writes it
+    FaceLayout layout;
+    int wakePeriod = 1;             // seconds
+    std::string halfOfDay;          // " AM" or " PM" after the seconds at 12 hours
+    std::string zoneName;           // the shown zone's name, without its date
+    std::optional<CalendarDate> shownDate; // the zone's date beside its name, when shown
+    std::string spokenName;         // what a screen reader reads for the name; empty: as shown
 };
 
 } // namespace zorvane

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "window/face_layout.h"
 #include "window/geometry.h"
 #include "window/looks.h"
 #include "window/menu.h"
@@ -73,6 +74,16 @@ public:
     virtual std::optional<std::int32_t> ChooseColor(std::int32_t current) = 0;
     virtual void ShowAbout() = 0;
 
+    // The face at its size and in its format: fonts, places and the window's
+    // design pixels all scale together; told only of a change.
+    virtual void SetFaceLayout(const FaceLayout& layout) = 0;
+    // How often the timer wakes the clock: every second, or at each UTC
+    // minute when the face shows no seconds.
+    virtual void SetWakePeriod(int seconds) = 0;
+    virtual void SetEnabled(MenuItem item, bool enabled) = 0; // a disabled item is greyed
+    // What a screen reader reads for a control in place of its text (the
+    // date in full words); empty: its text.
+    virtual void SetSpokenText(Control control, const std::string& text) = 0;
     // The zone list's filter line, above the list while it is open. The
     // list shows the entries given, in table order, and after them, with
     // newPlaceRow, the row "&New Place...".

@@ -13,13 +13,13 @@ SecondAim::SecondAim(std::function<void(int ms)> arm, std::function<void()> tick
 
 void SecondAim::Start(const UtcTime& now)
 {
-    second_ = TickSecond(now);
-    arm_(MillisecondsToNextTick(now));
+    second_ = TickSecond(now, period_);
+    arm_(MillisecondsToNextTick(now, period_));
 }
 
 ZORVANE_EVERY_SECOND void SecondAim::Shot(const UtcTime& now)
 {
-    const bool early = ShotIsEarly(second_, now);
+    const bool early = ShotIsEarly(second_, now, period_);
     Start(now);
     if (!early)
         tick_();

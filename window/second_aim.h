@@ -22,10 +22,15 @@ public:
     // unless it came before its second.
     void Shot(const UtcTime& now);
 
+    // Every `seconds` (1, or 60 for each minute) from the next Start on.
+    void SetPeriod(int seconds) { period_ = seconds; }
+    int period() const { return period_; }
+
 private:
     std::function<void(int)> arm_;
     std::function<void()> tick_;
     int second_ = 0; // of the day: the one the aimed shot is meant to show
+    int period_ = 1;
 };
 
 } // namespace zorvane

@@ -9,11 +9,11 @@
 #include <QApplication>
 #include <memory>
 #include <optional>
-#include <sys/inotify.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include "tests/support/close_oracle.h"
+#include "tests/support/write_counter.h"
 #include "tests/support/desktop.h"
 #include "tests/support/files.h"
 #include "tests/support/running_clock.h"
@@ -144,38 +144,6 @@ QByteArray Value(const QByteArray& ini, const QByteArray& key)
     const QRegularExpression re("(?:^|\\n)" + QRegularExpression::escape(QString::fromLatin1(key)) + "=([^\\r\\n]*)");
     return re.match(QString::fromLatin1(ini)).captured(1).toLatin1();
 }
-
-// Counts the replacements of one file in a folder: each write renames a
-// finished temporary file over it (or, in a folder that takes no new file,
-// rewrites it).
-class WriteCounter {
-public:
-    WriteCounter(const QString& folder, const QString& name) : name_(name.toLocal8Bit())
-    {
-        fd_ = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
-        ::inotify_add_watch(fd_, folder.toLocal8Bit().constData(), IN_MOVED_TO | IN_CLOSE_WRITE);
-    }
-    ~WriteCounter() { ::close(fd_); }
-
-    int Count()
-    {
-        alignas(inotify_event) char buffer[4096];
-        ssize_t n;
-        while ((n = ::read(fd_, buffer, sizeof buffer)) > 0)
-            for (char* p = buffer; p < buffer + n;) {
-                const auto* e = reinterpret_cast<const inotify_event*>(p);
-                if (e->len > 0 && name_ == e->name)
-                    ++count_;
-                p += sizeof(inotify_event) + e->len;
-            }
-        return count_;
-    }
-
-private:
-    int fd_;
-    QByteArray name_;
-    int count_ = 0;
-};
 
 } // namespace
 
@@ -339,7 +307,7 @@ private slots:
         QVERIFY(!clock.Window().isEmpty());
         QVERIFY(clock.WaitOuterSize(QSize(200, 70)));
         QVERIFY(clock.WaitOuterStill());
-        WriteCounter writes(folder, "zorvane.INI");
+        WriteCounter writes(folder.toStdString(), "zorvane.INI");
         // Two new seconds on the face: the clock has run a whole second
         // past the window's last move, and any wait of its own to save a
         // move of the start-up is over.

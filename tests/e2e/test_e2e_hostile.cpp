@@ -79,6 +79,11 @@ private slots:
         QTest::newRow("colors out of range") << QByteArray("[Colors]\nBackground=0x7FFFFFFF\nText=-1\n") + kZones << false;
         QTest::newRow("far off screen") << QByteArray("[Settings]\nTop=100000\nLeft=-100000\n") + kZones << false;
         QTest::newRow("Appearance 261") << QByteArray("[Settings]\nAppearance=261\n") + kZones << false;
+        QTest::newRow("face out of range")
+            << QByteArray("[Face]\nSize=99999\nHours=-12\nSeconds=\x01\nDate=0x\n") + kZones << false;
+        QTest::newRow("face past the largest size") << QByteArray("[Face]\r\nSize=801\r\nDate=1\r\n") + kZones << false;
+        QTest::newRow("face smallest, 12 hours")
+            << QByteArray("[Timezone]\nArea=1\n[Face]\nSize=50\nHours=12\n") + kZones << false;
     }
     void hostileFiles()
     {

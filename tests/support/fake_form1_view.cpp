@@ -94,6 +94,18 @@ std::vector<std::string> FakeForm1View::ZoneRowTexts()
     return shown;
 }
 
+void FakeForm1View::SetFaceLayout(const FaceLayout& l)
+{
+    layout = l;
+    Record("layout " + std::to_string(l.size));
+}
+
+void FakeForm1View::SetWakePeriod(int seconds)
+{
+    wakePeriod = seconds;
+    Record("wake every " + std::to_string(seconds));
+}
+
 void FakeForm1View::Record(const std::string& call)
 {
     log.push_back(call);

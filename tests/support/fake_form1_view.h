@@ -42,6 +42,10 @@ public:
     int aboutShown = 0;
     int closeRequests = 0;
     std::vector<int> leastClientHeights; // what each re-creation was told the client must keep
+    FaceLayout layout;                   // as last told; the design's until then
+    int wakePeriod = 1;
+    std::map<MenuItem, bool> enabled;    // told of; an item never told of is enabled
+    std::map<Control, std::string> spoken;
     std::optional<int> moveTimer;        // the move timer's delay while it runs
 
     // The zone list's filter and the place dialog, as last told (not logged).
@@ -94,6 +98,10 @@ public:
     void ShowNotice(const std::string& text) override { notices.push_back(text); }
     std::optional<std::int32_t> ChooseColor(std::int32_t current) override;
     void ShowAbout() override { ++aboutShown; }
+    void SetFaceLayout(const FaceLayout& l) override;
+    void SetWakePeriod(int seconds) override;
+    void SetEnabled(MenuItem item, bool on) override { enabled[item] = on; }
+    void SetSpokenText(Control c, const std::string& text) override { spoken[c] = text; }
 
     void ShowZoneRows(const std::vector<int>& entries, bool withNewPlace) override;
     void SelectZoneRow(int row) override { zoneRowSelected = row; }

@@ -263,7 +263,9 @@ bool RunningClock::Ticks(int seconds)
         const QImage first = Shot();
         if (first.isNull())
             return false;
-        const QRect digits(0, 0, first.width(), qMin(first.height(), 50));
+        // The digits' band: the top 50 of the clock's 70 rows, at any size of the face.
+        constexpr int kDigitRows = 50, kClockRows = 70;
+        const QRect digits(0, 0, first.width(), qMin(first.height(), qMax(kDigitRows, first.height() * kDigitRows / kClockRows)));
         const bool changed = WaitUntil([&] {
             const QImage later = Shot();
             return !later.isNull() && later.size() == first.size() && later.copy(digits) != first.copy(digits);

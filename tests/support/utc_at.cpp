@@ -14,4 +14,13 @@ UtcTime At(int hour, int minute, int second, int ms)
     return t;
 }
 
+UtcTime UtcOn(int year, int month, int day, int hour, int minute, int second)
+{
+    UtcTime t = At(hour, minute, second);
+    t.wYear = static_cast<std::uint16_t>(year);
+    t.wMonth = static_cast<std::uint16_t>(month);
+    t.wDay = static_cast<std::uint16_t>(day);
+    return t;
+}
+
 } // namespace zorvane::testing

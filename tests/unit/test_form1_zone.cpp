@@ -15,18 +15,10 @@ using namespace zorvane::testing;
 
 namespace {
 
-UtcTime Utc(int year, int month, int day, int hour, int minute, int second)
-{
-    UtcTime t = At(hour, minute, second);
-    t.wYear = static_cast<std::uint16_t>(year);
-    t.wMonth = static_cast<std::uint16_t>(month);
-    t.wDay = static_cast<std::uint16_t>(day);
-    return t;
-}
 
 UnixSeconds Instant(int year, int month, int day, int hour, int minute)
 {
-    return UnixSecondsOf(Utc(year, month, day, hour, minute, 0));
+    return UnixSecondsOf(UtcOn(year, month, day, hour, minute, 0));
 }
 
 // Berlin's changes around 2026: at 01:00 UTC on the last Sundays of March
@@ -70,19 +62,19 @@ protected:
 
 TEST_F(RuledWindow, SpringChangeSkipsAnHour)
 {
-    OpenAt(Utc(2026, 3, 29, 0, 59, 58));
+    OpenAt(UtcOn(2026, 3, 29, 0, 59, 58));
     EXPECT_EQ(fx.view.Face(), "01:59:58");
-    EXPECT_EQ(FaceAt(Utc(2026, 3, 29, 0, 59, 59)), "01:59:59");
-    EXPECT_EQ(FaceAt(Utc(2026, 3, 29, 1, 0, 0)), "03:00:00");
-    EXPECT_EQ(FaceAt(Utc(2026, 3, 29, 1, 0, 1)), "03:00:01");
+    EXPECT_EQ(FaceAt(UtcOn(2026, 3, 29, 0, 59, 59)), "01:59:59");
+    EXPECT_EQ(FaceAt(UtcOn(2026, 3, 29, 1, 0, 0)), "03:00:00");
+    EXPECT_EQ(FaceAt(UtcOn(2026, 3, 29, 1, 0, 1)), "03:00:01");
 }
 
 TEST_F(RuledWindow, AutumnChangeRepeatsAnHour)
 {
-    OpenAt(Utc(2026, 10, 25, 0, 59, 58));
-    EXPECT_EQ(FaceAt(Utc(2026, 10, 25, 0, 59, 59)), "02:59:59");
-    EXPECT_EQ(FaceAt(Utc(2026, 10, 25, 1, 0, 0)), "02:00:00");
-    EXPECT_EQ(FaceAt(Utc(2026, 10, 25, 1, 0, 1)), "02:00:01");
+    OpenAt(UtcOn(2026, 10, 25, 0, 59, 58));
+    EXPECT_EQ(FaceAt(UtcOn(2026, 10, 25, 0, 59, 59)), "02:59:59");
+    EXPECT_EQ(FaceAt(UtcOn(2026, 10, 25, 1, 0, 0)), "02:00:00");
+    EXPECT_EQ(FaceAt(UtcOn(2026, 10, 25, 1, 0, 1)), "02:00:01");
 }
 
 // The rule is asked when its entry is shown and at the change, not in the
@@ -90,7 +82,7 @@ TEST_F(RuledWindow, AutumnChangeRepeatsAnHour)
 // every second.
 TEST_F(RuledWindow, AsksTheRuleOnlyWhenItsOffsetChanges)
 {
-    OpenAt(Utc(2026, 3, 28, 23, 0, 0));
+    OpenAt(UtcOn(2026, 3, 28, 23, 0, 0));
     const UnixSeconds start = Instant(2026, 3, 28, 23, 0);
     for (UnixSeconds t = start + 1; t <= start + 3 * 3600; ++t)
         fx.TickAt(UtcTimeAt(t));
@@ -110,7 +102,7 @@ TEST_F(RuledWindow, AsksTheRuleOnlyWhenItsOffsetChanges)
 // fires early, then on time) take the offset found then.
 TEST_F(RuledWindow, TicksInTheSecondOfTheStartAskNothing)
 {
-    UtcTime start = Utc(2026, 7, 1, 12, 0, 0);
+    UtcTime start = UtcOn(2026, 7, 1, 12, 0, 0);
     OpenAt(start);
     start.wMilliseconds = 400;
     fx.TickAt(start);
@@ -124,33 +116,33 @@ TEST_F(RuledWindow, TicksInTheSecondOfTheStartAskNothing)
 // the offset was found for, asks the rule again at once.
 TEST_F(RuledWindow, SystemTimeSetAcrossAChange)
 {
-    OpenAt(Utc(2026, 3, 1, 12, 0, 0));
+    OpenAt(UtcOn(2026, 3, 1, 12, 0, 0));
     EXPECT_EQ(fx.view.Face(), "13:00:00");
-    EXPECT_EQ(FaceAt(Utc(2026, 7, 1, 12, 0, 5)), "14:00:05");
-    EXPECT_EQ(FaceAt(Utc(2026, 3, 1, 12, 0, 10)), "13:00:10");
-    EXPECT_EQ(FaceAt(Utc(2026, 3, 1, 12, 0, 11)), "13:00:11");
+    EXPECT_EQ(FaceAt(UtcOn(2026, 7, 1, 12, 0, 5)), "14:00:05");
+    EXPECT_EQ(FaceAt(UtcOn(2026, 3, 1, 12, 0, 10)), "13:00:10");
+    EXPECT_EQ(FaceAt(UtcOn(2026, 3, 1, 12, 0, 11)), "13:00:11");
     EXPECT_EQ(rules->asked.size(), 3u);
 }
 
 TEST_F(RuledWindow, ChosenEntryTakesItsRule)
 {
-    OpenAt(Utc(2026, 7, 1, 12, 0, 0), kRuledIni + "[Timezone]\n");
+    OpenAt(UtcOn(2026, 7, 1, 12, 0, 0), kRuledIni + "[Timezone]\n");
     fx.form().ListBox1Click(2); // fixed: +9
-    EXPECT_EQ(FaceAt(Utc(2026, 7, 1, 12, 0, 1)), "21:00:01");
+    EXPECT_EQ(FaceAt(UtcOn(2026, 7, 1, 12, 0, 1)), "21:00:01");
     fx.form().ListBox1Click(0); // Berlin in summer
-    EXPECT_EQ(FaceAt(Utc(2026, 7, 1, 12, 0, 2)), "14:00:02");
+    EXPECT_EQ(FaceAt(UtcOn(2026, 7, 1, 12, 0, 2)), "14:00:02");
     EXPECT_EQ(fx.view.Text(Control::lblQTH), "Berlin");
     EXPECT_EQ(fx.state().area, 0);
 }
 
 TEST_F(RuledWindow, UnknownRuleKeepsTheFixedOffsetAndIsToldOnce)
 {
-    OpenAt(Utc(2026, 7, 1, 12, 0, 0));
+    OpenAt(UtcOn(2026, 7, 1, 12, 0, 0));
     fx.form().ListBox1Click(3);
-    EXPECT_EQ(FaceAt(Utc(2026, 7, 1, 12, 0, 1)), "15:00:01");
+    EXPECT_EQ(FaceAt(UtcOn(2026, 7, 1, 12, 0, 1)), "15:00:01");
     fx.form().ListBox1Click(0);
     fx.form().ListBox1Click(3);
-    EXPECT_EQ(FaceAt(Utc(2026, 7, 1, 12, 0, 2)), "15:00:02");
+    EXPECT_EQ(FaceAt(UtcOn(2026, 7, 1, 12, 0, 2)), "15:00:02");
     ASSERT_EQ(fx.warnings.size(), 1u);
     EXPECT_NE(fx.warnings[0].find("3=Europe/Atlantis"), std::string::npos) << fx.warnings[0];
     EXPECT_NE(fx.warnings[0].find("unknown zone"), std::string::npos) << fx.warnings[0];
@@ -164,7 +156,7 @@ TEST_F(RuledWindow, PathsAreNeverAskedFor)
         rules->asked.clear();
         Form1Fixture other;
         other.zoneRules = rules;
-        other.now = Utc(2026, 7, 1, 12, 0, 0);
+        other.now = UtcOn(2026, 7, 1, 12, 0, 0);
         other.WriteIni("[TimeZoneTable]\nTotal=1\n0=+02 00 Somewhere\n[TimeZoneRules]\n0=" + id + "\n");
         other.Open();
         EXPECT_EQ(other.view.Face(), "14:00:00") << id;
@@ -182,11 +174,11 @@ TEST(WindowRules, NoRulesOrNoDatabaseChangeNothing)
         Form1Fixture fx;
         fx.zoneRules = std::move(rules);
         fx.WriteIni(ini);
-        fx.now = Utc(2026, 7, 1, 1, 10, 0);
+        fx.now = UtcOn(2026, 7, 1, 1, 10, 0);
         fx.Open();
-        fx.TickAt(Utc(2026, 7, 1, 1, 10, 1));
+        fx.TickAt(UtcOn(2026, 7, 1, 1, 10, 1));
         fx.form().ListBox1Click(1);
-        fx.TickAt(Utc(2026, 7, 1, 1, 10, 2));
+        fx.TickAt(UtcOn(2026, 7, 1, 1, 10, 2));
         fx.form().FormClose();
         return std::make_pair(fx.view.log, fx.ReadIni());
     };

@@ -415,6 +415,33 @@ class Session(unittest.TestCase):
         finally:
             set_dpi(96)
 
+    def test_face_by_keys_at_144_dpi(self):
+        """At 144 dpi a 200 % face is twice the 144-dpi clock; 100 % from the
+        menu by keys shrinks it from its corner, and "&Seconds" off leaves
+        hh:mm. (Wine shows one resolution for every monitor: a move to a
+        monitor of another scale is not something it can show.)"""
+        set_dpi(144)
+        try:
+            clock = self.start(b"[Settings]\r\nTop=100\r\nLeft=100\r\nTitleBar=0\r\n[Timezone]\r\nArea=0\r\n"
+                               b"[Face]\r\nSize=200\r\n" + TABLE)
+            face = clock.wait_face("the window", lambda f: f["visible"] == "1", START_S)
+            self.assertEqual(face["dpi"], "144")
+            self.assertEqual(face["client"], "500 160", "the clock's 250 x 80 at 144 dpi, twice")
+            corner = rect(face["outer"])[:2]
+            # "&Size" is the first of two items on "s": the key selects it, Right opens it.
+            clock.choose("s", "Right", "Return")
+            face = clock.wait_face("the design's size", lambda f: f["client"] == "250 80")
+            self.assertEqual(rect(face["outer"])[:2], corner)
+            clock.choose(*["Down"] * 7, "Return")  # "&Seconds", the seventh item
+            face = clock.wait_face("the face without seconds", lambda f: ":" not in f["lblMin"])
+            self.assertTrue(shows_time_of({**face, "lblMin": face["lblMin"] + ":"}, "India"), face)
+            self.assertEqual(clock.close_from_window_manager(), 0)
+            self.assertIn(b"[Face]\r\nSize=100\r\nHours=24\r\nSeconds=0\r\nDate=0\r\n", clock.ini())
+        finally:
+            for c in self.clocks:
+                c.end()  # the prefix's resolution changes only with no program of it running
+            set_dpi(96)
+
 
 def set_dpi(dpi):
     run(["wine", "reg", "add", r"HKCU\Control Panel\Desktop", "/v", "LogPixels", "/t", "REG_DWORD", "/d",

@@ -1,6 +1,7 @@
 #include "ui/main/face_font.h"
 
 #include <QFontMetrics>
+#include <QStringList>
 
 namespace zorvane {
 
@@ -16,6 +17,15 @@ int WidestHourText(const QFont& font)
 }
 
 } // namespace
+
+QFont DesignFont(const QString& family, int pixels, bool bold)
+{
+    QFont font;
+    font.setFamilies({family, QStringLiteral("Liberation Sans")});
+    font.setPixelSize(pixels);
+    font.setBold(bold);
+    return font;
+}
 
 QFont FitToPitch(QFont font, int pitch)
 {

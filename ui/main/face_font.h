@@ -7,6 +7,10 @@
 
 namespace zorvane {
 
+// The design's font at a pixel height, with Liberation Sans (Arial's
+// metrics) wherever the design's Windows fonts are missing.
+QFont DesignFont(const QString& family, int pixels, bool bold);
+
 // The font made smaller, if need be, until two of its widest digits and a
 // colon fit into pitch pixels.
 QFont FitToPitch(QFont font, int pitch);

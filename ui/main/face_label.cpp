@@ -79,7 +79,17 @@ QString FaceLabel::text() const
 
 QString FaceLabel::SpokenText() const
 {
+    if (!spoken_.isEmpty())
+        return spoken_;
     return mnemonic_ ? WithoutMnemonics(text()) : text();
+}
+
+void FaceLabel::KeepRightEdgeAt(int right)
+{
+    rightEdge_ = right;
+    FitToText();
+    if (rightEdge_ >= 0)
+        move(rightEdge_ - width(), y());
 }
 
 ZORVANE_EVERY_SECOND void FaceLabel::SetText(std::string_view utf8)
@@ -166,7 +176,11 @@ ZORVANE_EVERY_SECOND void FaceLabel::FitToText()
     if (!autoSize_)
         return;
     const QSize fitted = sizeHint();
-    if (fitted != size()) // digits of one width: most seconds keep the size
+    if (fitted == size()) // digits of one width: most seconds keep the size
+        return;
+    if (rightEdge_ >= 0)
+        setGeometry(rightEdge_ - fitted.width(), y(), fitted.width(), fitted.height());
+    else
         resize(fitted);
 }
 

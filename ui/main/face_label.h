@@ -43,6 +43,11 @@ public:
 
     // Docked labels keep the size their parent gives them.
     void SetAutoSize(bool on) { autoSize_ = on; }
+    // A label sized by its text keeps its right edge here (x in its
+    // parent) instead of its left edge; -1: its left edge.
+    void KeepRightEdgeAt(int right);
+    // What a screen reader reads in place of the text; empty: the text.
+    void SetSpokenText(const QString& spoken) { spoken_ = spoken; }
 
     QSize sizeHint() const override;
     QPaintEngine* paintEngine() const override;
@@ -81,6 +86,8 @@ private:
     int shown_ = -1;                  // in texts_
     qreal screenRatio_ = 1;
     std::unique_ptr<x11::LabelPainter> screen_; // null where Qt paints the label
+    int rightEdge_ = -1;
+    QString spoken_;
 };
 
 } // namespace zorvane

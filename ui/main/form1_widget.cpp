@@ -8,6 +8,7 @@
 
 #include "ui/main/form1_accessible.h"
 #include "ui/main/keyboard_menu.h"
+#include "ui/main/locale_date.h"
 #include "ui/main/face_font.h"
 #include "ui/main/design_places.h"
 #include "window/form1_design.h"
@@ -23,22 +24,12 @@ QString FromUtf8(std::string_view text)
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-QFont DesignFont(const QString& family, int pixels, bool bold)
-{
-    QFont font;
-    // Liberation Sans has Arial's metrics and stands in wherever the
-    // design's Windows fonts are missing.
-    font.setFamilies({family, "Liberation Sans"});
-    font.setPixelSize(pixels);
-    font.setBold(bold);
-    return font;
-}
-
 } // namespace
 
 Form1Widget::Form1Widget(FormEnvironment env, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
-      env_(std::move(env)), logic_(*this, Form1Environment{env_.settings, env_.utcNow, env_.zoneRules, {}, env_.placeShift, env_.places})
+      env_(std::move(env)), logic_(*this, Form1Environment{env_.settings, env_.utcNow, env_.zoneRules, {}, env_.placeShift, LocaleDate,
+                                    env_.places})
 {
     InstallForm1Accessibility();
     placement_ = new WindowPlacement(this, windowManager_);
@@ -46,6 +37,7 @@ Form1Widget::Form1Widget(FormEnvironment env, QWidget* parent)
     connect(modal_, &ModalWatch::Changed, this, [this](bool open) { FollowModal(open); });
     BuildDesign();
     BuildMenu();
+    BuildSizeKeys();
     moveTimer_.setSingleShot(true);
     connect(&moveTimer_, &QTimer::timeout, this, [this] { logic_.moves().TimerFired(); });
     logic_.FormCreate();
@@ -166,6 +158,8 @@ void Form1Widget::ShowMenuAt(const QPoint& globalPos)
 
 bool Form1Widget::eventFilter(QObject* watched, QEvent* e)
 {
+    if (e->type() == QEvent::Wheel && StepSizeByWheel(static_cast<QWheelEvent*>(e)))
+        return true;
     if (e->type() == QEvent::MouseButtonRelease) {
         auto* me = static_cast<QMouseEvent*>(e);
         if (me->button() == Qt::RightButton) {

@@ -75,6 +75,10 @@ public:
     void ShowNotice(const std::string& text) override;
     std::optional<std::int32_t> ChooseColor(std::int32_t current) override;
     void ShowAbout() override;
+    void SetFaceLayout(const FaceLayout& layout) override;
+    void SetWakePeriod(int seconds) override;
+    void SetEnabled(MenuItem item, bool enabled) override;
+    void SetSpokenText(Control control, const std::string& text) override;
     void ShowZoneRows(const std::vector<int>& entries, bool newPlaceRow) override;
     void SelectZoneRow(int row) override;
     void SetFilterText(const std::string& text) override;
@@ -97,16 +101,20 @@ protected:
     bool nativeEvent(const QByteArray& eventType, void* message, qintptr* result) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
 
 private:
     void BuildDesign();
     void BuildMenu();
     void BuildZoneFilter();
+    void PlaceZoneFilter(const FaceLayout& layout);
     FaceLabel* Label(Control control) const;
     void ApplyFlags(Qt::WindowFlags flags);
     void FollowModal(bool modalOpen);
     void KeepStacking();
     void ShowMenuAt(const QPoint& globalPos);
+    void BuildSizeKeys();
+    bool StepSizeByWheel(QWheelEvent* event); // Ctrl and the wheel; false: not for the size
 
     ReaderWatch readers_; // before the labels that ask it
     FormEnvironment env_;

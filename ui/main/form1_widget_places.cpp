@@ -11,10 +11,17 @@ void Form1Widget::BuildZoneFilter()
 {
     const std::string_view name = messages::kZoneFilterName;
     ZoneFilter1 = new ListSearchLine(this, QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
-    const DesignRect& r = design::kZoneFilter;
-    ZoneFilter1->setGeometry(r.left, r.top, r.width, r.height);
+    PlaceZoneFilter(LayoutFor(logic_.state().face));
     connect(ZoneFilter1, &ListSearchLine::Edited, this, [this](const std::string& text) { logic_.ZoneFilterEdited(text); });
     connect(ZoneFilter1, &ListSearchLine::Key, this, [this](ListKey key) { logic_.ZoneFilterKey(key); });
+}
+
+// At the face's size, in the list's font.
+void Form1Widget::PlaceZoneFilter(const FaceLayout& layout)
+{
+    const DesignRect& r = layout.filter;
+    ZoneFilter1->setFont(ListBox1->font());
+    ZoneFilter1->setGeometry(r.left, r.top, r.width, r.height);
 }
 
 void Form1Widget::ShowZoneRows(const std::vector<int>& entries, bool newPlaceRow)

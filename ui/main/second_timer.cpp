@@ -52,6 +52,18 @@ void SecondTimer::Start()
         aim_.Start(now_());
 }
 
+void SecondTimer::SetPeriod(int seconds)
+{
+    period_ = seconds;
+    aim_.SetPeriod(seconds);
+    if (OnKernelTimer()) {
+        if (!ArmKernelTimer())
+            FallBack();
+    } else if (aimed_.isActive()) {
+        aim_.Start(now_());
+    }
+}
+
 bool SecondTimer::IsActive() const
 {
     return OnKernelTimer() || aimed_.isActive();
@@ -62,15 +74,17 @@ bool SecondTimer::OnKernelTimer() const
     return kernelTimerReady_ && kernelTimerReady_->isEnabled();
 }
 
-// Fires at every whole second of the system clock from the next one on.
+// Fires at every whole period of the system clock from the next one on:
+// the system clock counts UTC seconds, so a period of 60 fires as each
+// UTC minute begins.
 bool SecondTimer::ArmKernelTimer()
 {
     timespec now{};
     if (kernelTimer_ < 0 || ::clock_gettime(CLOCK_REALTIME, &now) != 0)
         return false;
     itimerspec every{};
-    every.it_value.tv_sec = now.tv_sec + 1;
-    every.it_interval.tv_sec = 1;
+    every.it_value.tv_sec = (now.tv_sec / period_ + 1) * period_;
+    every.it_interval.tv_sec = period_;
     if (::timerfd_settime(kernelTimer_, TFD_TIMER_ABSTIME | TFD_TIMER_CANCEL_ON_SET, &every, nullptr) != 0)
         return false;
     kernelTimerReady_->setEnabled(true);

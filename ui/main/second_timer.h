@@ -51,6 +51,8 @@ public:
     SecondTimer& operator=(const SecondTimer&) = delete;
 
     void Start();
+    // Every `seconds` (1, or 60 for each UTC minute), from the next whole period on.
+    void SetPeriod(int seconds);
     bool IsActive() const;
     bool OnKernelTimer() const; // false: on the toolkit's
 
@@ -69,6 +71,7 @@ private:
     std::function<UtcTime()> now_;
     std::function<void()> tick_;
     int kernelTimer_ = -1; // the descriptor, or -1
+    int period_ = 1;       // seconds
     TimerReadyNotifier* kernelTimerReady_ = nullptr;
     QBasicTimer aimed_; // the toolkit's, aimed at each second by aim_
     SecondAim aim_;

@@ -27,6 +27,12 @@ void ZoneList::SetRowText(int index, const std::string& name)
     item(index)->setText(QString::fromStdString(name));
 }
 
+void ZoneList::SetRowHeight(int pixels)
+{
+    for (int i = 0; i < count(); ++i)
+        item(i)->setSizeHint(QSize(0, pixels));
+}
+
 void ZoneList::ChooseRow(int row)
 {
     setCurrentRow(row);
@@ -51,7 +57,7 @@ void ZoneList::ShowRows(const std::vector<int>& entries, bool newPlaceRow)
         auto* item = new QListWidgetItem(QString::fromUtf8(messages::kNewPlaceRow.data(),
                                                            static_cast<qsizetype>(messages::kNewPlaceRow.size())),
                                          this);
-        item->setSizeHint(QSize(0, kRowHeight));
+        item->setSizeHint(this->item(0)->sizeHint()); // the rows' height at the face's size
     }
     if (count() > kZoneRows)
         setRowHidden(kZoneRows, !newPlaceRow);

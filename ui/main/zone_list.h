@@ -18,6 +18,7 @@ public:
     explicit ZoneList(QWidget* parent);
 
     void SetRowText(int index, const std::string& name);
+    void SetRowHeight(int pixels); // at the face's size
 
     // Selects the row and reports it chosen, as a click on it does.
     void ChooseRow(int row);
