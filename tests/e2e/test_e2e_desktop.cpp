@@ -450,6 +450,11 @@ private slots:
                        (titled ? client.height() >= kFrameless.height() : client.height() == kFrameless.height());
             });
             QVERIFY2(clockSized, qPrintable(which + QString(": client %1x%2").arg(client.width()).arg(client.height())));
+            // weston maps a window at its own corner, already at its size,
+            // and moves it only when the clock then asks: where it opens is
+            // where it comes to rest.
+            QVERIFY2(clock.WaitOuterStill(), qPrintable(which + ": the window kept moving"));
+            client = clock.Geo().client;
             if (!first)
                 first = client.topLeft();
             QCOMPARE(client.topLeft(), *first);

@@ -33,6 +33,7 @@ START_S = 60        # Wine starts a program in a second or two; a 50 MB file tak
 CHANGE_S = 10       # a reaction to one input
 CLICK_ATTEMPTS = 3  # clicks on a menu or box before it counts as not taken
 CLICK_TAKES_S = 3   # a click taken shows in well under a second
+DRAG_STEPS = 6      # pointer moves between the press and the release of a drag
 TABLE = (b"[TimeZoneTable]\r\nTotal=3\r\n0=+05 50 India\r\n1=-03 50 Newfoundland\r\n"
          b"2=+09 75 Eucla\r\n")
 OFFSETS = {"India": 5.5, "Newfoundland": -3.5, "Eucla": 9.75}
@@ -197,6 +198,45 @@ class Clock:
             probe("place", *(str(v) for v in expected))
             return wait_for("Wine to be told the clock's place", agreed, CHANGE_S)
 
+    def shown_at(self):
+        """Where the X server shows the clock's X window: left, top."""
+        place = self.screen_place()
+        return place and place[1:]
+
+    def drag_by_caption(self, face, dx, dy):
+        """Drags the window by its caption, from where face says it is, by
+        dx, dy: the outer left and top it was dragged from. A loaded machine
+        now and then loses a drag and the window does not follow the pointer;
+        a user whose window did not follow drags again, and so does this.
+        Wine takes the window's new place only at the release, so whether it
+        follows is asked of the X server, by how far its window moved."""
+        left, top = rect(face["outer"])[:2]
+        shown = wait_for("the clock on the screen", self.shown_at, CHANGE_S)
+        offset = (shown[0] - left, shown[1] - top)  # the X window's corner from the outer one
+
+        def agreed(f):
+            outer = rect(f["outer"])
+            return self.shown_at() == (outer[0] + offset[0], outer[1] + offset[1])
+        for attempt in range(CLICK_ATTEMPTS):
+            left, top, width, _ = rect(face["outer"])
+            x, y = left + width // 3, top + 8  # on the caption
+            self.xdo("mousemove", x, y, "mousedown", 1)
+            for step in range(1, DRAG_STEPS + 1):
+                self.xdo("mousemove", x + dx * step // DRAG_STEPS, y + dy * step // DRAG_STEPS)
+            moved = (left + offset[0] + dx, top + offset[1] + dy)
+            try:
+                wait_for("the window to follow the drag", lambda: self.shown_at() == moved, CLICK_TAKES_S)
+                followed = True
+            except AssertionError:
+                followed = False
+            self.xdo("mouseup", 1)
+            if followed:
+                return left, top
+            print("drag %d not followed: the window is shown at %s" % (attempt, self.shown_at()), file=sys.stderr)
+            # The next drag starts where Windows and the X server agree the window is.
+            face = self.wait_face("Wine to know the clock's place", agreed)
+        raise AssertionError("the window did not follow %d drags by its caption" % CLICK_ATTEMPTS)
+
     def close_from_window_manager(self):
         run(["wmctrl", "-F", "-c", "Zorvane"])
         return self.wait_exit()
@@ -349,12 +389,7 @@ class Session(unittest.TestCase):
     def test_a_move_by_the_title_bar_is_kept(self):
         clock = self.start(b"[Settings]\r\nTop=200\r\nLeft=300\r\n" + TABLE)
         face = clock.wait_face("the clock to be active", lambda f: f["active"] == "1", START_S)
-        left, top, width, _ = rect(face["outer"])
-        x, y = left + width // 3, top + 8  # on the caption
-        clock.xdo("mousemove", x, y, "mousedown", 1)
-        clock.xdo("mousemove", x + 60, y + 40)
-        clock.xdo("mousemove", x + 90, y + 70)
-        clock.xdo("mouseup", 1)
+        left, top = clock.drag_by_caption(face, 90, 70)
         clock.wait_face("the window moved", lambda f: rect(f["outer"])[:2] == [left + 90, top + 70])
         self.assertEqual(clock.close_from_window_manager(), 0)
         after = clock.ini()
