@@ -9,6 +9,8 @@
 #include "core/text.h"
 #include "core/unix_time.h"
 #include "core/zone_id.h"
+#include "settings/more_places_section.h"
+#include "settings/settings_keys.h"
 #include "settings/zone_rules_section.h"
 
 namespace zorvane {
@@ -73,6 +75,17 @@ Row RowOf(const ZoneTable& table, std::size_t i, const ZoneRules& rules, UnixSec
     return row;
 }
 
+// The places the clock shows beneath it, as start-up checks them; lines[0]
+// is the heading, so entry i is line i + 1.
+void MarkPlaces(const ProfileReader& settings, std::vector<Row>& lines)
+{
+    const std::int32_t area = ReadSettings(settings, [](const ProfileReader&) {}).area;
+    int shown = 0;
+    for (const CheckedPlace& place : CheckPlaces(ReadMorePlaces(settings), LoadedZoneEntries(settings), area))
+        if (place.skip == PlaceSkip::Shown)
+            lines[static_cast<std::size_t>(place.entry) + 1].next += "  (place " + std::to_string(++shown) + ")";
+}
+
 } // namespace
 
 std::string ZoneListing(const ProfileReader& settings, std::string_view settingsPath, const ZoneRules& rules,
@@ -95,6 +108,7 @@ std::string ZoneListing(const ProfileReader& settings, std::string_view settings
     std::vector<Row> lines{{"Entry", "Name", "Fixed", "Rule", "Now", "Next change"}};
     for (std::size_t i = 0; i < static_cast<std::size_t>(total); ++i)
         lines.push_back(RowOf(table, i, rules, now));
+    MarkPlaces(settings, lines);
     std::size_t widths[5] = {};
     for (const Row& r : lines) {
         const std::string* cells[5] = {&r.index, &r.name, &r.fixed, &r.rule, &r.now};

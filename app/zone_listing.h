@@ -1,7 +1,8 @@
 #pragma once
 // The text of "zorvane --zones": the zone table as the clock reads it, one
 // line per entry with its fixed offset, its rule, the offset in force at
-// "now" and the next change of the clocks. No display is needed, and every
+// "now" and the next change of the clocks; the places shown beneath the
+// clock are marked "(place 1)", ... No display is needed, and every
 // platform prints the same text.
 #include <string>
 #include <string_view>

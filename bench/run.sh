@@ -3,6 +3,7 @@
 # (the toolkit's floor), one after the other on a private Xvfb with openbox,
 # under the same conditions. Prints a table, or JSON with --json.
 #   bench/run.sh [--long] [--json] [--seconds N] [--warmup N] [--rules] [--face LINES] [--zorvane-only] [--minute]
+#                [--places N]
 # --rules gives each of the 450 entries a time-zone rule (Asia/Kolkata, the
 # entries' own +5:30), so the run measures the clock following a rule.
 # --face gives zorvane's file a [Face] section of those lines ("Size=400",
@@ -10,8 +11,10 @@
 # over a whole minute, from its 30th second, so that one minute falls in it.
 # --zorvane-only measures zorvane alone and prints its JSON lines.
 # --minute counts any face over a whole minute, as one without seconds is.
-# A run with none of --long, --json, --rules, --face and --zorvane-only
-# writes its table to bench/README.md.
+# --places N shows N (at most 8) more places beneath the clock, entries
+# other than the clock's own.
+# A run with none of --long, --json, --rules, --face, --zorvane-only and
+# --places writes its table to bench/README.md.
 # Each run is measured after a warm-up of 65 s: a digit label keeps an image
 # of each text it has shown, so a clock's first minute also makes its 60
 # images, and what a clock costs is what it costs after that, all day.
@@ -20,7 +23,7 @@ ensure_packages "${BUILD_PACKAGES[@]}" xvfb xauth openbox x11-apps libx11-dev li
   libbenchmark-dev python3 valgrind
 build >/dev/null
 
-SECONDS_EACH=60; WARMUP=65; LONG=0; JSON=0; RULES=0; FACE=""; ONLY=0; MINUTE=0; STARTED="$(date +%s)"
+SECONDS_EACH=60; WARMUP=65; LONG=0; JSON=0; RULES=0; FACE=""; ONLY=0; MINUTE=0; PLACES=0; STARTED="$(date +%s)"
 while [ $# -gt 0 ]; do
   case "$1" in
     --long) LONG=1; SECONDS_EACH=600 ;;
@@ -31,6 +34,7 @@ while [ $# -gt 0 ]; do
     --face) FACE="$2"; shift ;;
     --zorvane-only) ONLY=1 ;;
     --minute) MINUTE=1 ;;
+    --places) PLACES="$2"; shift ;;
   esac
   shift
 done
@@ -50,13 +54,17 @@ sleep 1
 # zorvane runs from a folder of its own, with a full 450-entry zone table.
 mkdir -p "$work/zorvane"
 cp "$BUILD/zorvane" "$work/zorvane/"
-python3 - "$work/zorvane/zorvane.INI" "$RULES" "$FACE" <<'PY'
+python3 - "$work/zorvane/zorvane.INI" "$RULES" "$FACE" "$PLACES" <<'PY'
 import sys
 rows = "".join(f"{i}=+05 50 Zone number {i}\r\n" for i in range(450))
 rules = "[TimeZoneRules]\r\n" + "".join(f"{i}=Asia/Kolkata\r\n" for i in range(450)) if sys.argv[2] == "1" else ""
 face = "[Face]\r\n" + "".join(line + "\r\n" for line in sys.argv[3].split(";")) if sys.argv[3] else ""
+entries = [i for i in range(450) if i != 7][:int(sys.argv[4])]  # 7 is the clock's own
+places = ("[MorePlaces]\r\nTotal=%d\r\n" % len(entries) + "".join(f"{k}={e}\r\n" for k, e in enumerate(entries))
+          if entries else "")
 open(sys.argv[1], "w", newline="").write(
-    "[Settings]\r\nTop=20\r\nLeft=20\r\n[Timezone]\r\nArea=7\r\n[TimeZoneTable]\r\nTotal=450\r\n" + rows + rules + face)
+    "[Settings]\r\nTop=20\r\nLeft=20\r\n[Timezone]\r\nArea=7\r\n[TimeZoneTable]\r\nTotal=450\r\n" + rows + rules + face
+    + places)
 PY
 
 probe="$BUILD/bench/zorvane_probe"
@@ -114,5 +122,5 @@ fi
 report=(--work "$work" --seconds "$SECONDS_EACH" --warmup "$WARMUP" --started "$STARTED")
 if [ "$JSON" = 1 ]; then report+=(--json); fi
 if [ "$LONG" = 1 ]; then report+=(--long); fi
-if [ "$JSON" = 0 ] && [ "$LONG" = 0 ] && [ "$RULES" = 0 ] && [ -z "$FACE" ]; then report+=(--readme "$(dirname "$0")/README.md"); fi
+if [ "$JSON" = 0 ] && [ "$LONG" = 0 ] && [ "$RULES" = 0 ] && [ -z "$FACE" ] && [ "$PLACES" = 0 ]; then report+=(--readme "$(dirname "$0")/README.md"); fi
 python3 "$(dirname "$0")/report.py" "${report[@]}"

@@ -1,6 +1,7 @@
 #pragma once
 // Every text the program shows the user, the German messages included, in
 // one place (UTF-8). Each toolkit's view takes them from here.
+#include <cstdint>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -153,6 +154,17 @@ inline std::string ErrorBoxText(std::string_view message)
     if (!text.empty() && static_cast<unsigned char>(text.back()) > '.')
         text += '.';
     return text;
+}
+
+// A place of [MorePlaces] that start-up skips, one line each on standard error.
+inline std::string PlaceNotAnEntry(std::int32_t entry)
+{
+    return "zorvane: [MorePlaces] place " + std::to_string(entry) + ": no such entry in [TimeZoneTable]; skipped";
+}
+inline std::string PlaceShownAlready(std::int32_t entry)
+{
+    return "zorvane: [MorePlaces] place " + std::to_string(entry) +
+           ": shown already (by the clock or an earlier place); skipped";
 }
 
 } // namespace zorvane::messages

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "settings/ini/document_reader.h"
+#include "settings/more_places_section.h"
 #include "settings/settings_keys.h"
 #include "core/text.h"
 #include "core/zone_table.h"
@@ -42,6 +43,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
     });
     if (rows.stored > kZoneRows)
+        std::abort();
+    if (ReadMorePlaces(reader).size() > static_cast<std::size_t>(kMorePlacesKept))
         std::abort();
     // Unchanged by reading, and a document round-trips byte for byte.
     if (doc.Bytes() != bytes)

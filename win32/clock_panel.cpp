@@ -1,5 +1,6 @@
 #include "win32/clock_panel.h"
 
+#include "win32/bevel_ring.h"
 #include "win32/control_ids.h"
 #include "win32/system_colors.h"
 #include "win32/window_class.h"
@@ -19,17 +20,6 @@ int IndexOf(Control control)
         if (kLabels[i] == control)
             return static_cast<int>(i);
     return -1;
-}
-
-// One one-pixel ring: a raised ring has its left and top sides in the
-// button-highlight color and its right and bottom sides in the
-// button-shadow color, a lowered ring the reverse. Those are DrawEdge's
-// raised inner and sunken outer edges (its other two use the dark shadow
-// and the light colors).
-void Ring(HDC dc, RECT& r, Bevel bevel)
-{
-    DrawEdge(dc, &r, bevel == Bevel::Raised ? BDR_RAISEDINNER : BDR_SUNKENOUTER, BF_RECT);
-    InflateRect(&r, -1, -1);
 }
 
 } // namespace

@@ -10,6 +10,7 @@ inline constexpr int kIdLblQth = 4;
 inline constexpr int kIdSelPfx = 10;
 inline constexpr int kIdListBox1 = 11;
 inline constexpr int kIdPanel1 = 12;
+inline constexpr int kIdPlaceRow0 = 20; // the rows of more places: 20, 21, ... top to bottom
 inline constexpr int kIdZoneFilter = 13;
 // The place dialog's search line and list.
 inline constexpr int kIdPlaceSearch = 14;

@@ -65,6 +65,7 @@ void Form1Window::Register(HINSTANCE instance)
                         WindowProc<Form1Window, &Form1Window::Guarded<&Form1Window::HandleClient>>,
                         {.background = windowColor});
     ClockPanel::Register(instance);
+    PlaceRows::Register(instance);
     PlaceWindow::Register(instance);
 }
 
@@ -76,7 +77,8 @@ Form1Window::Form1Window(HINSTANCE instance, Form1Environment env)
       timer1_([this](int ms) { SetTimer(form_, kTimer1, static_cast<UINT>(ms), nullptr); },
               [this] { logic_.Timer1Timer(); }),
       panel_(instance, scale_, {[this] { logic_.lblHourDblClick(); }, [this] { FocusList(); },
-                                [this](bool larger) { logic_.StepSize(larger); }})
+                                [this](bool larger) { logic_.StepSize(larger); }}),
+      placeRows_(instance, scale_, [this](int row) { logic_.PlaceRowDblClick(row); })
 {
     windowFont_ = scale_.Font(kWindowFont);
 }
@@ -180,6 +182,31 @@ void Form1Window::FocusList()
     SetFocus(list_);
 }
 
+// The panel fills the client area above the rows of more places.
+void Form1Window::LayOutClient(int width, int height)
+{
+    panel_.Fill(width, height - placeRows_.Height());
+    placeRows_.Place(width, height);
+}
+
+void Form1Window::SetPlaceRowCount(int count, int rowHeight)
+{
+    placeRows_.SetCount(client_, count, rowHeight);
+    RECT area{};
+    GetClientRect(client_, &area);
+    LayOutClient(area.right, area.bottom);
+}
+
+void Form1Window::SetPlaceRow(int row, const PlaceRowTexts& texts)
+{
+    placeRows_.SetRow(row, texts);
+}
+
+void Form1Window::SetPlaceMenu(const std::vector<std::string>& removeCaptions, bool canAdd)
+{
+    menu_.SetPlaceItems(removeCaptions, canAdd);
+}
+
 void Form1Window::OpenMenu(LPARAM at)
 {
     POINT p{static_cast<short>(LOWORD(at)), static_cast<short>(HIWORD(at))};
@@ -190,6 +217,8 @@ void Form1Window::OpenMenu(LPARAM at)
     }
     if (const auto item = menu_.Track(form_, p))
         logic_.Run(*item);
+    else if (const auto row = menu_.RemovedPlace())
+        logic_.RemovePlaceClick(*row);
 }
 
 double Form1Window::DotsPerInchX() const
@@ -227,16 +256,21 @@ void Form1Window::SetText(Control control, const std::string& text)
 void Form1Window::SetColor(Control control, std::int32_t color)
 {
     panel_.SetColor(control, color);
+    if (control == Control::Panel1)
+        placeRows_.SetColor(color); // the rows are the panel's
 }
 
 void Form1Window::SetTextColor(Control control, std::int32_t color)
 {
     panel_.SetTextColor(control, color);
+    if (control == Control::lblHour)
+        placeRows_.SetTextColor(color); // the rows' texts are the digits'
 }
 
 void Form1Window::SetBevels(Bevel inner, Bevel outer, int width)
 {
     panel_.SetBevels(inner, outer, width);
+    placeRows_.SetBevels(inner, outer);
 }
 
 void Form1Window::SetChecked(MenuItem item, bool checked)
@@ -385,7 +419,7 @@ LRESULT Form1Window::HandleClient(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp)
             FindingCommand(wp);
         return 0;
     case WM_SIZE:
-        panel_.Fill(LOWORD(lp), HIWORD(lp));
+        LayOutClient(LOWORD(lp), HIWORD(lp));
         return 0;
     case WM_MOUSEWHEEL: // from the panel, which passes it on
         if (!(GET_KEYSTATE_WPARAM(wp) & MK_CONTROL))

@@ -19,6 +19,7 @@
 #include "win32/design.h"
 #include "window/form1.h"
 #include "window/form1_view.h"
+#include "win32/place_rows.h"
 #include "win32/popup_menu.h"
 #include "win32/place_window.h"
 #include "window/second_aim.h"
@@ -68,6 +69,9 @@ public:
     void SetWakePeriod(int seconds) override;
     void SetEnabled(MenuItem item, bool enabled) override;
     void SetSpokenText(Control control, const std::string& text) override;
+    void SetPlaceRowCount(int count, int rowHeight) override;
+    void SetPlaceRow(int row, const PlaceRowTexts& texts) override;
+    void SetPlaceMenu(const std::vector<std::string>& removeCaptions, bool canAdd) override;
     void ShowZoneRows(const std::vector<int>& entries, bool newPlaceRow) override;
     void SelectZoneRow(int row) override;
     void SetFilterText(const std::string& text) override;
@@ -93,6 +97,7 @@ private:
     void FocusList();
     int WindowDpi() const; // of the window's own monitor
     void TakeDpi(int dpi, const RECT& suggested);
+    void LayOutClient(int width, int height);
     void BuildZoneFilter();
     void FillList();                 // the rows shown, from the table's texts
     void ListSelectionChanged();     // LBN_SELCHANGE: the row's entry chosen
@@ -105,6 +110,7 @@ private:
     TForm1 logic_;
     SecondAim timer1_;
     ClockPanel panel_;
+    PlaceRows placeRows_;
     PopupMenu menu_;
     HWND form_ = nullptr;
     // The controls live in a window of their own filling the client area,

@@ -22,6 +22,8 @@ PopupMenu::PopupMenu() : root_(CreatePopupMenu())
             info.fMask |= MIIM_SUBMENU;
             info.hSubMenu = CreatePopupMenu();
             submenus[entry.item] = info.hSubMenu;
+            if (entry.item == MenuItem::MorePlaces1)
+                places_ = info.hSubMenu;
         }
         InsertMenuItemW(parent, GetMenuItemCount(parent), TRUE, &info);
     }
@@ -61,10 +63,27 @@ std::optional<MenuItem> PopupMenu::Track(HWND owner, POINT at) const
                                                                 TPM_RETURNCMD | TPM_NONOTIFY,
                                                      at.x, at.y, 0, owner, nullptr));
     PostMessageW(owner, WM_NULL, 0, 0);
+    removed_.reset();
+    if (id >= kRemovePlaceId && id < kRemovePlaceId + static_cast<UINT>(RemoveItemCount()))
+        removed_ = static_cast<int>(id - kRemovePlaceId);
     for (const MenuEntry& entry : kMenu)
         if (id != 0 && CommandId(entry.item) == id)
             return entry.item;
     return std::nullopt;
+}
+
+void PopupMenu::SetPlaceItems(const std::vector<std::string>& removeCaptions, bool canAdd)
+{
+    EnableMenuItem(root_, CommandId(MenuItem::AddPlace1), MF_BYCOMMAND | (canAdd ? MF_ENABLED : MF_GRAYED));
+    while (GetMenuItemCount(places_) > 1) // "&Add..." stays
+        DeleteMenu(places_, 1, MF_BYPOSITION);
+    for (std::size_t i = 0; i < removeCaptions.size(); ++i)
+        AppendMenuW(places_, MF_STRING, kRemovePlaceId + static_cast<UINT>(i), Widen(removeCaptions[i]).c_str());
+}
+
+int PopupMenu::RemoveItemCount() const
+{
+    return GetMenuItemCount(places_) - 1;
 }
 
 } // namespace zorvane::win32

@@ -61,7 +61,9 @@ void TForm1::SetTitleBar(bool show)
     const bool drawn = show && view_.DrawsFrames();
     const int se = state_.sizeExtra;
     outer.height = drawn ? TitleBarOuterHeightAt(se, state_.face.size) : FramelessOuterHeightAt(se, state_.face.size);
+    outer.height += PlacesHeight();
     state_.titleBar = show;
+    state_.places.adding = false; // the list closes
     state_.listOpen = false; // the window takes the clock's height
     view_.ShowFilter(false);
     view_.Recreate({show, state_.onTopFlag}, outer, ClockOnly().height);
@@ -144,10 +146,12 @@ void TForm1::Run(MenuItem item)
     case MenuItem::TwelveHour1: TwelveHour1Click(); break;
     case MenuItem::Seconds1: Seconds1Click(); break;
     case MenuItem::Date1: Date1Click(); break;
+    case MenuItem::AddPlace1: AddPlace1Click(); break;
     case MenuItem::NewPlace1: NewPlace1Click(); break;
     case MenuItem::Appearance1:
     case MenuItem::Color1:
-    case MenuItem::Size1: break; // submenus
+    case MenuItem::Size1:
+    case MenuItem::MorePlaces1: break; // submenus
     }
 }
 

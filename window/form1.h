@@ -6,6 +6,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "window/form1_state.h"
 #include "window/form1_view.h"
@@ -103,6 +104,12 @@ public:
     // error box. The window closes all the same, so that it can always end.
     void Closing();
 
+    // More places beneath the clock: "&Add..." opens the zone list to add
+    // the row chosen there; a remove item names its row; a double-click on
+    // a row swaps its place with the big clock's.
+    void AddPlace1Click();
+    void RemovePlaceClick(int row);
+    void PlaceRowDblClick(int row);
     // The zone list's filter line (the view passes on each edit and the
     // keys it does not handle itself) and "&New Place...", the place dialog.
     void ZoneFilterEdited(const std::string& text);
@@ -140,7 +147,13 @@ private:
     void CheckFaceItems();
     void OfferSizes();
     bool SizeFits(int size) const;
-    ClientSize ClockOnly() const { return ClockOnlySizeAt(state_.sizeExtra, state_.face.size); }
+    // The clock at its size, with the rows of more places beneath it.
+    ClientSize ClockOnly() const
+    {
+        ClientSize size = ClockOnlySizeAt(state_.sizeExtra, state_.face.size);
+        size.height += PlacesHeight();
+        return size;
+    }
     void ShowZoneName();
     void FollowDate();
     void Show(Control control, const std::string& text); // tells the view only of a change
@@ -153,8 +166,25 @@ private:
     void OpenPlaceDialog(const std::string& search);
     void NarrowPlaces(const std::string& text);
     void ChoosePlace();
-    std::optional<std::size_t> PlaceEntry(const PlaceRow& place);
+    std::optional<std::size_t> PlaceEntry(const FoundPlace& place);
     void LoadAddedEntry(std::size_t entry, const std::string& text, const std::string& zoneId);
+
+    struct EntryOffset {
+        Real6 offset;
+        ShownRule rule;
+    };
+    EntryOffset OffsetOf(std::size_t entry, UnixSeconds now);
+    void ChooseZone(int row);
+    int PlacesHeight() const;
+    void LoadPlaces(const std::vector<std::int32_t>& stored);
+    bool CanBePlace(std::int32_t entry) const;
+    void AddPlace(int row);
+    void PutPlace(std::size_t row, std::int32_t entry);
+    void TellPlaces();
+    void LayOutPlaces(std::size_t rowsBefore);
+    void TickPlaces();
+    void ShowPlaceRow(std::size_t row);
+    void PlacesChosen();
 
     Form1View& view_;
     std::function<UtcTime()> utcNow_;

@@ -1,213 +1,180 @@
-// Finding a place: the filter line over the zone list, and "&New Place...",
-// which adds a place of the time-zone database to the zone table.
+// More places beneath the clock: which there are, adding one from the zone
+// list, removing one, swapping one with the big clock's, and their rows on
+// each tick. A row is recomputed when its minute, its own offset or the big
+// clock's offset changes, and the view is told only of a changed row.
 #include "window/form1.h"
 
+#include "core/every_second.h"
 #include "core/messages.h"
-#include "core/search_fold.h"
 #include "core/unix_time.h"
-#include "core/zone_entry_text.h"
-#include "settings/zone_table_addition.h"
+#include "settings/more_places_section.h"
 #include "window/window_sizes.h"
 
 namespace zorvane {
 
-std::vector<std::string> ZoneRowKeys(const ZoneTable& zones)
-{
-    std::vector<std::string> keys(kZoneRows);
-    for (std::size_t i = 0; i < keys.size(); ++i)
-        keys[i] = FoldForSearch(zones.names[i] + '\n' + zones.rules[i]);
-    return keys;
-}
-
 namespace {
 
-// The view's name of the selected row.
-int ZoneRowOf(const NarrowedList& list)
+constexpr UnixSeconds kSecondsPerMinute = 60;
+
+std::int64_t MinuteOf(UnixSeconds at)
 {
-    if (list.TrailingSelected())
-        return kNewPlaceRow;
-    return list.SelectedItem().value_or(NarrowedList::kNone);
+    return at / kSecondsPerMinute - (at % kSecondsPerMinute < 0 ? 1 : 0);
 }
 
 } // namespace
 
-void TForm1::OpenZoneFilter()
+int TForm1::PlacesHeight() const
 {
-    state_.zoneFilterText.clear();
-    view_.SetFilterText("");
-    NarrowZoneRows("");
-    view_.ShowFilter(true);
+    return PlaceRowsHeight(static_cast<int>(state_.places.rows.size()), state_.sizeExtra);
 }
 
-void TForm1::NarrowZoneRows(const std::string& text)
+// A place is an entry the list offers that is not shown yet.
+bool TForm1::CanBePlace(std::int32_t entry) const
 {
-    state_.zoneFilterText = text;
-    const std::optional<int> chosen =
-        state_.chosenRow == NarrowedList::kNone ? std::nullopt : std::optional<int>(state_.chosenRow);
-    state_.zoneFilter.Narrow(FoldForSearch(text), ZoneRowKeys(state_.zones), !text.empty(), chosen);
-    view_.ShowZoneRows(state_.zoneFilter.items(), state_.zoneFilter.HasTrailingRow());
-    view_.SelectZoneRow(ZoneRowOf(state_.zoneFilter));
+    return entry >= 0 && entry < state_.places.loadedEntries && entry != state_.area &&
+           !state_.places.Has(static_cast<std::size_t>(entry));
 }
 
-void TForm1::CloseZoneList()
+// What the file names is checked against the table once it is loaded and
+// the zone is known; what cannot be shown is skipped, and said so.
+void TForm1::LoadPlaces(const std::vector<std::int32_t>& stored)
 {
-    view_.SetClientSize(ClockOnly());
-    view_.ShowFilter(false);
-    state_.listOpen = false;
-}
-
-void TForm1::ZoneFilterEdited(const std::string& text)
-{
-    if (text != state_.zoneFilterText)
-        NarrowZoneRows(text);
-}
-
-void TForm1::ZoneFilterKey(ListKey key)
-{
-    NarrowedList& list = state_.zoneFilter;
-    switch (key) {
-    case ListKey::Up:
-    case ListKey::Down:
-        list.Move(key == ListKey::Up ? -1 : 1);
-        view_.SelectZoneRow(ZoneRowOf(list));
-        break;
-    case ListKey::Enter:
-        if (list.TrailingSelected())
-            OpenPlaceDialog(state_.zoneFilterText);
-        else if (const std::optional<int> entry = list.SelectedItem())
-            ListBox1Click(*entry);
-        break;
-    case ListKey::Escape:
-        // The first Escape takes back what was typed, the next one closes.
-        if (!state_.zoneFilterText.empty()) {
-            view_.SetFilterText("");
-            NarrowZoneRows("");
-        } else {
-            CloseZoneList();
+    for (const CheckedPlace& place : CheckPlaces(stored, state_.places.loadedEntries, state_.area)) {
+        switch (place.skip) {
+        case PlaceSkip::Shown: state_.places.rows.push_back(PlaceRow::Of(static_cast<std::size_t>(place.entry))); break;
+        case PlaceSkip::NotAnEntry: warn_(messages::PlaceNotAnEntry(place.entry)); break;
+        case PlaceSkip::ShownAlready: warn_(messages::PlaceShownAlready(place.entry)); break;
         }
-        break;
     }
 }
 
-void TForm1::NewPlace1Click()
+void TForm1::AddPlace1Click()
 {
-    OpenPlaceDialog("");
+    const WindowRect before = view_.OuterGeometry();
+    TimeZone1Click();
+    state_.places.adding = true;
+    state_.places.beforeAdding = before;
 }
 
-// The database is read when the dialog first opens, never at start-up;
-// the offsets shown are those of the moment it opens.
-void TForm1::OpenPlaceDialog(const std::string& search)
+// The list closes whatever was chosen, back to the window's size before it
+// opened, grown by the new row: adding a place changes nothing else of the
+// window. A row that is no place to add adds nothing.
+void TForm1::AddPlace(int row)
 {
-    PlaceSearch& found = state_.placeSearch;
-    if (!found.read) {
-        found.read = true;
-        if (places_)
-            found.places = places_->Places();
-    }
-    found.rows.clear();
-    if (found.places && zoneRules_)
-        found.rows = MakePlaceRows(*found.places, *zoneRules_, UnixSecondsOf(utcNow_()));
-    found.keys.clear();
-    for (const PlaceRow& row : found.rows)
-        found.keys.push_back(row.key);
-    found.open = true;
-    view_.OpenPlaceDialog(search);
-    view_.ShowPlaceMessage(found.rows.empty() ? std::string(messages::kNoTimeZoneDatabase) : std::string());
-    NarrowPlaces(search);
-}
-
-void TForm1::NarrowPlaces(const std::string& text)
-{
-    PlaceSearch& found = state_.placeSearch;
-    found.list.Narrow(FoldForSearch(text), found.keys, false, 0);
-    std::vector<std::string> shown;
-    shown.reserve(found.list.items().size());
-    for (const int item : found.list.items())
-        shown.push_back(found.rows[static_cast<std::size_t>(item)].text);
-    view_.ShowPlaceRows(shown, found.list.selected());
-}
-
-void TForm1::PlaceSearchEdited(const std::string& text)
-{
-    if (state_.placeSearch.open)
-        NarrowPlaces(text);
-}
-
-void TForm1::PlaceKey(ListKey key)
-{
-    PlaceSearch& found = state_.placeSearch;
-    if (!found.open)
+    state_.places.adding = false;
+    const bool added = CanBePlace(row) && state_.places.rows.size() < kMaxPlaces;
+    if (added)
+        state_.places.rows.push_back(PlaceRow::Of(static_cast<std::size_t>(row)));
+    WindowRect outer = view_.OuterGeometry();
+    outer.width = state_.places.beforeAdding.width;
+    outer.height = state_.places.beforeAdding.height + (added ? PlaceRowHeight(state_.sizeExtra) : 0);
+    view_.SetOuterGeometry(outer);
+    if (!added)
         return;
-    switch (key) {
-    case ListKey::Up:
-    case ListKey::Down:
-        found.list.Move(key == ListKey::Up ? -1 : 1);
-        view_.SelectPlaceRow(found.list.selected());
-        break;
-    case ListKey::Enter: ChoosePlace(); break;
-    case ListKey::Escape:
-        found.open = false;
-        view_.ClosePlaceDialog();
-        break;
-    }
+    LayOutPlaces(state_.places.rows.size());
+    PlacesChosen();
 }
 
-void TForm1::PlaceRowClicked(int row)
+void TForm1::RemovePlaceClick(int row)
 {
-    state_.placeSearch.list.Select(row);
-}
-
-void TForm1::PlaceRowDoubleClicked(int row)
-{
-    PlaceRowClicked(row);
-    PlaceKey(ListKey::Enter);
-}
-
-// The chosen place becomes the clock's zone as a chosen row does, through
-// its entry: the one the table has for its rule, or a new one.
-void TForm1::ChoosePlace()
-{
-    PlaceSearch& found = state_.placeSearch;
-    const std::optional<int> item = found.list.SelectedItem();
-    if (!found.open || !item)
+    if (row < 0 || static_cast<std::size_t>(row) >= state_.places.rows.size())
         return;
-    const PlaceRow place = found.rows[static_cast<std::size_t>(*item)];
-    found.open = false;
-    view_.ClosePlaceDialog();
-    if (const std::optional<std::size_t> entry = PlaceEntry(place))
-        ListBox1Click(static_cast<int>(*entry));
+    state_.places.rows.erase(state_.places.rows.begin() + row);
+    LayOutPlaces(state_.places.rows.size() + 1);
+    PlacesChosen();
 }
 
-// The file as it is on disk now decides the entry's key; a full table or a
-// failed write adds nothing, and says so.
-std::optional<std::size_t> TForm1::PlaceEntry(const PlaceRow& place)
+void TForm1::PlaceRowDblClick(int row)
 {
-    const std::string text = ZoneEntryText(place.standardMinutes, place.city);
-    try {
-        SettingsFile file(state_.settingsPaths.write, state_.settingsPaths.read, state_.settingsPaths.userFolder);
-        const ZoneTableAddition added = AddZoneEntry(file, text, place.zoneId);
-        if (!added.existing) {
-            file.Commit();
-            LoadAddedEntry(added.entry, text, place.zoneId);
+    if (row < 0 || static_cast<std::size_t>(row) >= state_.places.rows.size())
+        return;
+    const std::int32_t bigClock = state_.area;
+    ChooseZone(static_cast<int>(state_.places.rows[static_cast<std::size_t>(row)].entry));
+    PutPlace(static_cast<std::size_t>(row), bigClock);
+}
+
+// The row takes the big clock's old zone. A zone that is no place (an Area
+// outside the table, or one the choice made the big clock's again) leaves
+// no row behind rather than a row the next start would skip.
+void TForm1::PutPlace(std::size_t row, std::int32_t entry)
+{
+    std::vector<PlaceRow>& rows = state_.places.rows;
+    const std::size_t before = rows.size();
+    rows.erase(rows.begin() + static_cast<std::ptrdiff_t>(row));
+    if (CanBePlace(entry))
+        rows.insert(rows.begin() + static_cast<std::ptrdiff_t>(row), PlaceRow::Of(static_cast<std::size_t>(entry)));
+    LayOutPlaces(before);
+    PlacesChosen();
+}
+
+// The view is told the rows and the menu.
+void TForm1::TellPlaces()
+{
+    const std::vector<PlaceRow>& rows = state_.places.rows;
+    std::vector<std::string> captions;
+    for (const PlaceRow& row : rows)
+        captions.push_back(RemoveCaption(state_.zones.names[row.entry]));
+    view_.SetPlaceRowCount(static_cast<int>(rows.size()), PlaceRowHeight(state_.sizeExtra));
+    view_.SetPlaceMenu(captions, rows.size() < kMaxPlaces);
+}
+
+// After a change of the rows the window's height changes by theirs alone,
+// whatever it shows (the list stays open), and every row is shown at once:
+// the view's rows start empty.
+void TForm1::LayOutPlaces(std::size_t rowsBefore)
+{
+    TellPlaces();
+    const int added = static_cast<int>(state_.places.rows.size()) - static_cast<int>(rowsBefore);
+    if (added != 0) {
+        WindowRect outer = view_.OuterGeometry();
+        outer.height += PlaceRowsHeight(added, state_.sizeExtra);
+        view_.SetOuterGeometry(outer);
+    }
+    for (PlaceRow& row : state_.places.rows)
+        row.shown = {};
+    state_.places.redrawAll = true;
+    TickPlaces();
+}
+
+void TForm1::PlacesChosen()
+{
+    state_.places.chosen = true;
+    SaveChoice();
+}
+
+ZORVANE_EVERY_SECOND void TForm1::TickPlaces()
+{
+    MorePlacesState& places = state_.places;
+    if (places.rows.empty())
+        return;
+    const UnixSeconds now = UnixSecondsOf(state_.utcTime);
+    const std::int64_t minute = MinuteOf(now);
+    const bool all = places.redrawAll || minute != places.shownMinute;
+    places.redrawAll = false;
+    places.shownMinute = minute;
+    for (std::size_t i = 0; i < places.rows.size(); ++i) {
+        PlaceRow& row = places.rows[i];
+        if (!row.offsetTaken || (row.rule.ruled && row.rule.Due(now))) {
+            const EntryOffset taken = OffsetOf(row.entry, now);
+            row.offset = taken.offset;
+            row.rule = taken.rule;
+            row.offsetTaken = true;
+            row.redraw = true;
         }
-        return added.entry;
-    } catch (const ZoneTableFull& e) {
-        view_.ShowNotice(e.what());
-    } catch (const SettingsWriteError& e) {
-        ShowError(e);
+        if (all || row.redraw)
+            ShowPlaceRow(i);
     }
-    return std::nullopt;
 }
 
-// The entry as the next start will load it.
-void TForm1::LoadAddedEntry(std::size_t entry, const std::string& text, const std::string& zoneId)
+ZORVANE_EVERY_SECOND void TForm1::ShowPlaceRow(std::size_t i)
 {
-    const ZoneEntry loaded = ParseZoneEntry(text);
-    state_.zones.names[entry] = loaded.name;
-    state_.zones.offsets[entry] = MakeZoneOffset(loaded.hours, loaded.hundredths);
-    state_.zones.rules[entry] = zoneId;
-    state_.unknownRuleTold.reset(entry);
-    view_.SetRow(static_cast<int>(entry), loaded.name);
+    PlaceRow& row = state_.places.rows[i];
+    row.redraw = false;
+    PlaceRowTexts texts = PlaceTexts(state_.zones.names[row.entry], state_.utcTime, state_.zoneOffset, row.offset);
+    if (texts == row.shown)
+        return;
+    row.shown = std::move(texts);
+    view_.SetPlaceRow(static_cast<int>(i), row.shown);
 }
 
 } // namespace zorvane

@@ -5,6 +5,7 @@
 #include "window/form1.h"
 
 #include "core/messages.h"
+#include "settings/more_places_section.h"
 
 namespace zorvane {
 
@@ -30,6 +31,8 @@ void TForm1::FormClose()
     WriteSettings(file, values);
     if (state_.faceOwned) // a file gets the face's section only once the user chooses a face
         WriteFaceSettings(file, state_.face);
+    if (state_.places.chosen)
+        WriteMorePlaces(file, state_.places.Entries());
     file.Commit();
     onDisk_ = values;
     unsaved_ = false;

@@ -6,6 +6,7 @@
 #include "core/unix_time.h"
 #include "window/window_sizes.h"
 #include "settings/zone_rules_section.h"
+#include "settings/more_places_section.h"
 
 namespace zorvane {
 
@@ -17,7 +18,8 @@ void TForm1::FormCreate()
         view_.SetClientSize(ClockOnlySize(state_.sizeExtra)); // the panel fills it
 
         const SettingsFile file(state_.settingsPaths.read);
-        const SavedSettings saved = ReadSettings(file, [this](const ProfileReader& profile) {
+        std::vector<std::int32_t> storedPlaces;
+        const SavedSettings saved = ReadSettings(file, [this, &storedPlaces](const ProfileReader& profile) {
             try {
                 LoadZoneTable(profile, state_.zones, view_);
             } catch (const ListIndexError& e) {
@@ -26,6 +28,8 @@ void TForm1::FormCreate()
                 ShowError(e);
             }
             ReadZoneRules(profile, state_.zones);
+            state_.places.loadedEntries = LoadedZoneEntries(profile);
+            storedPlaces = ReadMorePlaces(profile);
         });
 
         ReadFace(file);
@@ -36,6 +40,12 @@ void TForm1::FormCreate()
         PlaceOnScreen(saved.left + placeShift_.right, saved.top + placeShift_.down);
         SetOnTop(saved.onTop);
         state_.area = saved.area;
+        LoadPlaces(storedPlaces);
+        if (!state_.places.rows.empty()) {
+            // The title bar below sets the height; the rows' texts come last.
+            TellPlaces();
+            view_.SetClientSize(ClockOnly());
+        }
         SetPanelColor(saved.background);
         SetFaceTextColor(saved.text);
         state_.appearanceStyle = saved.appearance;
@@ -54,6 +64,7 @@ void TForm1::FormCreate()
         state_.zoneName = inTable ? state_.zones.names[static_cast<std::size_t>(state_.area)] : std::string();
         ShowZoneName();
         ShowLocalTime();
+        TickPlaces();
     } catch (const std::exception& e) {
         ShowError(e);
     }

@@ -11,6 +11,8 @@
 #include "window/face_format.h"
 #include "window/face_layout.h"
 #include "window/form1_view.h"
+#include "window/more_places.h"
+#include "window/shown_rule.h"
 #include "settings/settings_paths.h"
 #include "core/zone_rules.h"
 #include "core/zone_table.h"
@@ -20,15 +22,6 @@
 namespace zorvane {
 
 constexpr int kControlCount = 6;
-
-// The displayed entry's rule as last evaluated: its offset holds from
-// evaluatedAt until nextChange.
-struct ShownRule {
-    bool ruled = false;                    // false: the entry's fixed offset
-    std::size_t entry = 0;
-    UnixSeconds evaluatedAt = 0;
-    std::optional<UnixSeconds> nextChange; // none: no change known
-};
 
 struct Form1State {
     UtcTime utcTime;                  // the last UTC time read
@@ -49,6 +42,7 @@ struct Form1State {
     std::int32_t panelColor = 0xFFFF00; // the panel's and the digits' background
     std::int32_t textColor = 0;         // the digits' and the location's text
 
+    MorePlacesState places;             // the rows beneath the panel
     // The zone list while it is open, and the place dialog.
     bool listOpen = false;
     int chosenRow = NarrowedList::kNone; // the row chosen last, which the list keeps selected

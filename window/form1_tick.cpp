@@ -31,6 +31,7 @@ ZORVANE_EVERY_SECOND void TForm1::Timer1Timer()
         if (face.date)
             FollowDate();
     }
+    TickPlaces();
 }
 
 } // namespace zorvane

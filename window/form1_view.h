@@ -13,6 +13,7 @@
 #include "window/geometry.h"
 #include "window/looks.h"
 #include "window/menu.h"
+#include "window/place_row.h"
 #include "window/window_sizes.h"
 #include "core/zone_table.h"
 
@@ -84,6 +85,15 @@ public:
     // What a screen reader reads for a control in place of its text (the
     // date in full words); empty: its text.
     virtual void SetSpokenText(Control control, const std::string& text) = 0;
+
+    // The rows of more places beneath the panel, top to bottom: count of
+    // them (new ones empty), each rowHeight pixels high (as the window
+    // sizes, not scaled), and what one shows.
+    virtual void SetPlaceRowCount(int count, int rowHeight) = 0;
+    virtual void SetPlaceRow(int row, const PlaceRowTexts& texts) = 0;
+    // The "&More Places" submenu below "&Add...": one remove item per row,
+    // in row order, reported by row; and whether "&Add..." can be chosen.
+    virtual void SetPlaceMenu(const std::vector<std::string>& removeCaptions, bool canAdd) = 0;
     // The zone list's filter line, above the list while it is open. The
     // list shows the entries given, in table order, and after them, with
     // newPlaceRow, the row "&New Place...".

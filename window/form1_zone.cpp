@@ -11,20 +11,28 @@ namespace zorvane {
 
 // The entry's fixed offset, unless its rule is one the database knows: then
 // the offset that rule gives now, kept until its next change.
-void TForm1::TakeZoneOffset(std::size_t entry, UnixSeconds now)
+TForm1::EntryOffset TForm1::OffsetOf(std::size_t entry, UnixSeconds now)
 {
-    state_.zoneOffset = state_.zones.offsets[entry];
-    state_.shownRule = {};
+    const EntryOffset fixed{state_.zones.offsets[entry], {}};
     const std::string& id = state_.zones.rules[entry];
     if (id.empty() || !zoneRules_)
-        return;
+        return fixed;
     const std::optional<RuleOffset> rule = IsZoneIdForm(id) ? zoneRules_->OffsetAt(id, now) : std::nullopt;
     if (!rule) {
         TellUnknownRule(entry);
-        return;
+        return fixed;
     }
-    state_.zoneOffset = ZoneOffsetFromMinutes(rule->minutesEast);
-    state_.shownRule = {true, entry, now, rule->nextChange};
+    return {ZoneOffsetFromMinutes(rule->minutesEast), {true, entry, now, rule->nextChange}};
+}
+
+// The rows' day marks are the big clock's day against theirs: each new
+// offset of the big clock has them recomputed.
+void TForm1::TakeZoneOffset(std::size_t entry, UnixSeconds now)
+{
+    const EntryOffset taken = OffsetOf(entry, now);
+    state_.zoneOffset = taken.offset;
+    state_.shownRule = taken.rule;
+    state_.places.redrawAll = true;
 }
 
 // The kept offset holds until the next change, or until the system time is
@@ -33,10 +41,9 @@ void TForm1::TakeZoneOffset(std::size_t entry, UnixSeconds now)
 ZORVANE_EVERY_SECOND void TForm1::FollowRule()
 {
     const UnixSeconds now = UnixSecondsOf(state_.utcTime);
-    const ShownRule& rule = state_.shownRule;
-    if (now >= rule.evaluatedAt && (!rule.nextChange || now < *rule.nextChange))
+    if (!state_.shownRule.Due(now))
         return;
-    TakeZoneOffset(rule.entry, now);
+    TakeZoneOffset(state_.shownRule.entry, now);
     state_.redrawClock = true;
 }
 

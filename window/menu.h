@@ -14,6 +14,7 @@ enum class MenuItem {
     TimeZone1, Info1, Exit1,
     Size1, Size100, Size125, Size150, Size200, Size300, Size400,
     TwelveHour1, Seconds1, Date1,
+    MorePlaces1, AddPlace1,
     NewPlace1,
 };
 
@@ -27,7 +28,7 @@ struct MenuEntry {
 };
 
 // In the order the menu shows them.
-constexpr std::array<MenuEntry, 25> kMenu{{
+constexpr std::array<MenuEntry, 27> kMenu{{
     {MenuItem::OnTop1, "Always &on Top", MenuKind::Check, std::nullopt},
     {MenuItem::NoTitle1, "&Title Bar", MenuKind::Check, std::nullopt},
     {MenuItem::Appearance1, "&Appearance", MenuKind::Submenu, std::nullopt},
@@ -51,6 +52,9 @@ constexpr std::array<MenuEntry, 25> kMenu{{
     {MenuItem::Date1, "&Date", MenuKind::Check, std::nullopt},
     {MenuItem::TimeZone1, "Time &Zone", MenuKind::Command, std::nullopt},
     {MenuItem::NewPlace1, "&New Place...", MenuKind::Command, std::nullopt},
+    // Its remove items follow "&Add...", one per place, as the places are.
+    {MenuItem::MorePlaces1, "&More Places", MenuKind::Submenu, std::nullopt},
+    {MenuItem::AddPlace1, "&Add...", MenuKind::Command, MenuItem::MorePlaces1},
     {MenuItem::Info1, "&Info", MenuKind::Command, std::nullopt},
     {MenuItem::Exit1, "E&xit", MenuKind::Command, std::nullopt},
 }};

@@ -21,9 +21,9 @@ std::string SearchKey(const Place& place)
 
 } // namespace
 
-std::vector<PlaceRow> MakePlaceRows(const std::vector<Place>& places, const ZoneRules& rules, UnixSeconds now)
+std::vector<FoundPlace> MakePlaceRows(const std::vector<Place>& places, const ZoneRules& rules, UnixSeconds now)
 {
-    std::vector<PlaceRow> rows;
+    std::vector<FoundPlace> rows;
     rows.reserve(places.size());
     for (const Place& place : places) {
         if (!IsZoneIdForm(place.zoneId))

@@ -11,7 +11,7 @@
 
 namespace zorvane {
 
-struct PlaceRow {
+struct FoundPlace {
     std::string zoneId;
     std::string city;
     std::string text;    // "Kathmandu, Nepal, UTC+05:45"
@@ -22,7 +22,7 @@ struct PlaceRow {
 struct PlaceSearch {
     bool read = false;                        // the database is read once, when the dialog first opens
     std::optional<std::vector<Place>> places; // none: no database
-    std::vector<PlaceRow> rows;               // made again at each opening, for the offsets now
+    std::vector<FoundPlace> rows;               // made again at each opening, for the offsets now
     std::vector<std::string> keys;            // the rows' keys, for the list
     NarrowedList list;
     bool open = false;
@@ -30,6 +30,6 @@ struct PlaceSearch {
 
 // The rows of the places whose rule the database gives at the instant; a
 // place it cannot give (a zone the system does not have) is not offered.
-std::vector<PlaceRow> MakePlaceRows(const std::vector<Place>& places, const ZoneRules& rules, UnixSeconds now);
+std::vector<FoundPlace> MakePlaceRows(const std::vector<Place>& places, const ZoneRules& rules, UnixSeconds now);
 
 } // namespace zorvane

@@ -84,6 +84,12 @@ private slots:
         QTest::newRow("face past the largest size") << QByteArray("[Face]\r\nSize=801\r\nDate=1\r\n") + kZones << false;
         QTest::newRow("face smallest, 12 hours")
             << QByteArray("[Timezone]\nArea=1\n[Face]\nSize=50\nHours=12\n") + kZones << false;
+        QTest::newRow("places out of range")
+            << QByteArray("[Timezone]\nArea=0\n[MorePlaces]\nTotal=5\n0=99\n1=-1\n2=0x1\n3=0\n4=abc\n") + kZones << false;
+        QTest::newRow("places Total 1000")
+            << QByteArray("[MorePlaces]\nTotal=1000\n0=1\n1=2\n2=1\n") + kZones << false;
+        QTest::newRow("places twice and Total -1")
+            << QByteArray("[MorePlaces]\nTotal=-1\n0=1\n[MorePlaces]\nTotal=1\n0=2\n") + kZones << false;
     }
     void hostileFiles()
     {

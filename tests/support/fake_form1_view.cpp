@@ -80,7 +80,7 @@ void FakeForm1View::OpenPlaceDialog(const std::string& search)
 
 void FakeForm1View::ShowPlaceRows(const std::vector<std::string>& shown, int selected)
 {
-    placeRows = shown;
+    placeDialogRows = shown;
     placeSelected = selected;
 }
 
@@ -104,6 +104,34 @@ void FakeForm1View::SetWakePeriod(int seconds)
 {
     wakePeriod = seconds;
     Record("wake every " + std::to_string(seconds));
+}
+
+void FakeForm1View::SetPlaceRowCount(int count, int rowHeight)
+{
+    placeRows.resize(static_cast<std::size_t>(count));
+    placeRowHeight = rowHeight;
+    Record("place rows " + std::to_string(count));
+}
+
+void FakeForm1View::SetPlaceRow(int row, const PlaceRowTexts& texts)
+{
+    placeRows.at(static_cast<std::size_t>(row)) = texts;
+    Record("place row " + std::to_string(row) + " " + texts.spoken);
+}
+
+void FakeForm1View::SetPlaceMenu(const std::vector<std::string>& removeCaptions, bool canAdd)
+{
+    removeItems = removeCaptions;
+    canAddPlace = canAdd;
+    Record("place menu");
+}
+
+std::vector<std::string> FakeForm1View::PlaceLines() const
+{
+    std::vector<std::string> lines;
+    for (const PlaceRowTexts& row : placeRows)
+        lines.push_back(row.day.empty() ? row.name + " " + row.time : row.name + " " + row.time + " " + row.day);
+    return lines;
 }
 
 void FakeForm1View::Record(const std::string& call)

@@ -56,7 +56,7 @@ public:
     bool filterShown = false;
     bool placeDialogOpen = false;
     std::string placeSearch;         // the search line's text as the dialog opened
-    std::vector<std::string> placeRows;
+    std::vector<std::string> placeDialogRows;
     int placeSelected = -1;
     std::string placeMessage;
 
@@ -103,6 +103,16 @@ public:
     void SetEnabled(MenuItem item, bool on) override { enabled[item] = on; }
     void SetSpokenText(Control c, const std::string& text) override { spoken[c] = text; }
 
+    // More places: the rows as they read, and the submenu's items.
+    std::vector<PlaceRowTexts> placeRows;
+    int placeRowHeight = 0;
+    std::vector<std::string> removeItems;
+    bool canAddPlace = true;
+    void SetPlaceRowCount(int count, int rowHeight) override;
+    void SetPlaceRow(int row, const PlaceRowTexts& texts) override;
+    void SetPlaceMenu(const std::vector<std::string>& removeCaptions, bool canAdd) override;
+    // Each row as "Tokyo 04:05 +1", in order.
+    std::vector<std::string> PlaceLines() const;
     void ShowZoneRows(const std::vector<int>& entries, bool withNewPlace) override;
     void SelectZoneRow(int row) override { zoneRowSelected = row; }
     void SetFilterText(const std::string& text) override { filterText = text; }

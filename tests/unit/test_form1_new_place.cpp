@@ -87,7 +87,7 @@ TEST_F(NewPlace, OffersEveryPlaceWithItsOffsetNowTheFirstSelected)
 {
     OpenWith(kSettings).NewPlace1Click();
     EXPECT_TRUE(fx.view.placeDialogOpen);
-    EXPECT_EQ(fx.view.placeRows, kAllPlaces);
+    EXPECT_EQ(fx.view.placeDialogRows, kAllPlaces);
     EXPECT_EQ(fx.view.placeSelected, 0);
     EXPECT_EQ(fx.view.placeMessage, "");
 }
@@ -111,11 +111,11 @@ TEST_F(NewPlace, SearchMatchesCityCountryCodeAndZoneIdIgnoringCaseAndAccents)
     };
     for (const auto& c : cases) {
         f.PlaceSearchEdited(c.search);
-        EXPECT_EQ(fx.view.placeRows, c.shown) << c.search;
+        EXPECT_EQ(fx.view.placeDialogRows, c.shown) << c.search;
         EXPECT_EQ(fx.view.placeSelected, c.shown.empty() ? -1 : 0) << c.search;
     }
     f.PlaceSearchEdited("");
-    EXPECT_EQ(fx.view.placeRows, kAllPlaces);
+    EXPECT_EQ(fx.view.placeDialogRows, kAllPlaces);
 }
 
 TEST_F(NewPlace, UpDownMoveEnterChoosesEscapeCloses)
@@ -179,6 +179,23 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 // Read afresh, the added entry is the table's like any other.
+// The list opened to add a place beneath the clock: the place found becomes
+// a new row there, and the big clock keeps its zone.
+TEST_F(NewPlace, FoundWhileAddingAPlaceItBecomesARow)
+{
+    TForm1& f = OpenWith(kSettings + kTable);
+    f.AddPlace1Click();
+    f.ZoneFilterEdited("nepal");
+    f.ZoneFilterKey(ListKey::Enter); // no entry matches: the dialog, with the text
+    ASSERT_TRUE(fx.view.placeDialogOpen);
+    f.PlaceKey(ListKey::Enter);
+    EXPECT_EQ(fx.state().area, 0);
+    ASSERT_EQ(fx.state().places.rows.size(), 1u);
+    EXPECT_EQ(fx.state().places.rows[0].entry, 2u);
+    EXPECT_EQ(fx.view.Text(Control::lblQTH), "Greenwich");
+    EXPECT_NE(fx.ReadIni().find("2=+05 75 Kathmandu\n"), std::string::npos);
+}
+
 TEST_F(NewPlace, TheNextStartLoadsTheAddedEntry)
 {
     OpenWith(kTable);
@@ -250,7 +267,7 @@ TEST_F(NewPlace, WithoutADatabaseTheDialogSaysSoAndChangesNothing)
         TForm1& f = OpenWith(kTable, folder);
         f.NewPlace1Click();
         EXPECT_EQ(fx.view.placeMessage, "No time-zone database found.") << folder;
-        EXPECT_TRUE(fx.view.placeRows.empty());
+        EXPECT_TRUE(fx.view.placeDialogRows.empty());
         f.PlaceKey(ListKey::Enter);
         EXPECT_EQ(fx.ReadIni(), kTable);
         EXPECT_EQ(fx.view.Text(Control::lblQTH), "Greenwich");
@@ -280,7 +297,7 @@ TEST_F(NewPlace, TheDatabaseIsReadAtTheFirstOpeningOnly)
     f.PlaceKey(ListKey::Escape);
     f.Run(MenuItem::NewPlace1);
     EXPECT_EQ(catalog->asked, 1);
-    EXPECT_EQ(fx.view.placeRows.size(), kAllPlaces.size());
+    EXPECT_EQ(fx.view.placeDialogRows.size(), kAllPlaces.size());
 }
 
 } // namespace

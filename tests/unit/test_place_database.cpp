@@ -36,14 +36,14 @@ TEST(PlaceDatabase, EveryZoneAddsAnEntryWithItsStandardOffsetAndAKnownRule)
         GTEST_SKIP() << "no tz database installed";
     const auto rules = SystemZoneRules();
     const UnixSeconds now = static_cast<UnixSeconds>(std::time(nullptr));
-    const std::vector<PlaceRow> rows = MakePlaceRows(*places, *rules, now);
+    const std::vector<FoundPlace> rows = MakePlaceRows(*places, *rules, now);
     EXPECT_EQ(rows.size(), places->size()); // every zone of the table is offered
 
     TempDir dir;
     const std::string path = dir.File("zorvane.INI");
     SettingsFile file(path);
     std::size_t expected = 0;
-    for (const PlaceRow& row : rows) {
+    for (const FoundPlace& row : rows) {
         EXPECT_EQ(row.standardMinutes, LibcStandardMinutes(row.zoneId)) << row.zoneId;
         const ZoneTableAddition added = AddZoneEntry(file, ZoneEntryText(row.standardMinutes, row.city), row.zoneId);
         EXPECT_EQ(added.entry, expected++);
@@ -56,7 +56,7 @@ TEST(PlaceDatabase, EveryZoneAddsAnEntryWithItsStandardOffsetAndAKnownRule)
     std::string line;
     for (int header = 0; header < 3; ++header)
         std::getline(listing, line);
-    for (const PlaceRow& row : rows) {
+    for (const FoundPlace& row : rows) {
         ASSERT_TRUE(std::getline(listing, line));
         const std::string fixed = UtcOffsetText(row.standardMinutes).substr(3);
         EXPECT_NE(line.find("  " + fixed + "  " + row.zoneId + " "), std::string::npos) << line;

@@ -42,6 +42,18 @@ TEST(ZoneListing, EveryEntryAsTheClockReadsIt)
                        "    5  Path          +00:00  ../../etc/passwd  +00:00  unknown zone\n");
 }
 
+// Only the places the clock shows: not the clock's own zone, a duplicate or
+// an index past the table.
+TEST(ZoneListing, MarksThePlacesShown)
+{
+    const std::string listing = Listing("[Timezone]\nArea=0\n[TimeZoneTable]\nTotal=3\n0=+01 00 A\n1=+02 00 B\n"
+                                        "2=+03 00 C\n[MorePlaces]\nTotal=5\n0=2\n1=0\n2=2\n3=7\n4=1\n",
+                                        0);
+    EXPECT_NE(listing.find("    0  A     +01:00  -     +01:00  fixed\n"), std::string::npos) << listing;
+    EXPECT_NE(listing.find("    1  B     +02:00  -     +02:00  fixed  (place 2)\n"), std::string::npos) << listing;
+    EXPECT_NE(listing.find("    2  C     +03:00  -     +03:00  fixed  (place 1)\n"), std::string::npos) << listing;
+}
+
 TEST(ZoneListing, NoTableSaysSo)
 {
     EXPECT_EQ(Listing("[Settings]\nTop=3\n", 0),

@@ -836,6 +836,46 @@ class CommandLine(unittest.TestCase):
                       "Try 'zorvane --help' for more information.\n", err)
 
 
+PLACES_TABLE = (b"[Timezone]\r\nArea=0\r\n[TimeZoneTable]\r\nTotal=4\r\n0=+00 00 Reykjavik\r\n"
+                b"1=+09 00 Tokyo\r\n2=+05 50 India\r\n3=-12 00 Baker\r\n")
+PLACE_ROW_HEIGHT = 18
+
+
+class Places(Session):
+    """More places beneath the clock, added from the keyboard."""
+
+    def test_three_places_by_keyboard(self):
+        clock = self.start(b"[Settings]\r\nTop=120\r\nLeft=140\r\nTitleBar=1\r\n" + PLACES_TABLE)
+        face = clock.wait_face("the window", lambda f: f["visible"] == "1" and f["active"] == "1", START_S)
+        start = rect(face["outer"])
+        for i, name in enumerate(("Tokyo", "India", "Baker")):
+            clock.xdo("key", "shift+F10")
+            clock.wait_face("the context menu", lambda f: f["menu"] == "1")
+            clock.xdo("key", "m", "a")  # "&More Places", "&Add..."
+            face = clock.wait_face("the list open", lambda f: f["client"] == "200 %d" % (325 + i * PLACE_ROW_HEIGHT))
+            left, top, width, _ = rect(face["ListBox1.rect"])
+            row_height = int(face["rowHeight"])
+            clock.xdo("mousemove", left + width // 3, top + 2 + row_height * (i + 1) + row_height // 2, "click", 1)
+            face = clock.wait_face(name + " added", lambda f: f.get("place.%d" % i, "").startswith(name + ", ") and
+                                   rect(f["outer"])[3] == start[3] + (i + 1) * PLACE_ROW_HEIGHT)
+            self.assertEqual(rect(face["outer"])[:3], start[:3], "the corner and the width kept")
+        rows = [face["place.%d" % i] for i in range(3)]
+        utc = datetime.datetime.now(datetime.timezone.utc)
+        for row, hours in zip(rows, (9, 5.5, -12)):
+            there = utc + datetime.timedelta(hours=hours)
+            day = (there.date() - utc.date()).days
+            mark = "" if day == 0 else ", %+d day" % day
+            self.assertRegex(row, r"^\w+, \d\d:\d\d" + mark.replace("+", "\\+") + "$")
+        self.assertEqual(rect(face["place.2.rect"])[3], PLACE_ROW_HEIGHT)
+        clock.choose("x")
+        clock.wait_exit()
+        saved = clock.ini()
+        self.assertTrue(saved.endswith(b"[MorePlaces]\r\nTotal=3\r\n0=1\r\n1=2\r\n2=3\r\n"), saved)
+        again = self.start(saved)
+        face = again.wait_face("the places again", lambda f: "place.2" in f, START_S)
+        self.assertEqual(rect(face["outer"])[3], start[3] + 3 * PLACE_ROW_HEIGHT)
+
+
 if __name__ == "__main__":
     for needed in ("DISPLAY", "WINEPREFIX"):
         if not os.environ.get(needed):

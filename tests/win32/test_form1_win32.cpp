@@ -7,6 +7,7 @@
 
 #include <memory>
 
+#include "win32/control_ids.h"
 #include "win32/form1_window.h"
 #include "settings/settings_paths.h"
 #include "tests/win32/win32_files.h"
@@ -123,4 +124,52 @@ TEST(Form1Win32, RingsInTheSystemsColors)
     Corners plain = PanelCorners(clock.window->hwnd(), 1);
     EXPECT_EQ(plain.topLeft, GetSysColor(COLOR_BTNHIGHLIGHT));
     EXPECT_EQ(plain.inside, RGB(255, 0, 0));
+}
+
+std::wstring TextOf(HWND hwnd)
+{
+    wchar_t text[256] = {};
+    GetWindowTextW(hwnd, text, 256);
+    return text;
+}
+
+// The rows of more places lie beneath the panel, each named as it reads,
+// in the panel's look and color; a removed place takes its row away.
+TEST(Form1Win32, PlaceRowsBeneathThePanel)
+{
+    Clock clock("[Settings]\r\nTitleBar=0\r\n[Timezone]\r\nArea=0\r\n[Colors]\r\nBackground=255\r\n"
+                "[TimeZoneTable]\r\nTotal=3\r\n0=+00 00 Reykjavik\r\n1=+09 00 Tokyo\r\n2=-12 00 Baker\r\n"
+                "[MorePlaces]\r\nTotal=2\r\n0=1\r\n1=2\r\n");
+    const HWND client = FindWindowExW(clock.window->hwnd(), nullptr, L"ZorvaneForm1Client", nullptr);
+    const HWND panel = FindWindowExW(client, nullptr, L"ZorvanePanel", nullptr);
+    RECT area, panelRect;
+    GetClientRect(client, &area);
+    GetWindowRect(panel, &panelRect);
+    EXPECT_EQ(area.bottom, 70 + 2 * 18);
+    EXPECT_EQ(panelRect.bottom - panelRect.top, 70);
+
+    const HWND tokyo = GetDlgItem(client, kIdPlaceRow0);
+    const HWND baker = GetDlgItem(client, kIdPlaceRow0 + 1);
+    ASSERT_TRUE(tokyo && baker);
+    EXPECT_EQ(TextOf(tokyo), L"Tokyo, 09:00");
+    EXPECT_EQ(TextOf(baker), L"Baker, 12:00, -1 day");
+    RECT row;
+    GetWindowRect(baker, &row);
+    EXPECT_EQ(row.top - panelRect.top, 70 + 18);
+    EXPECT_EQ(row.bottom - row.top, 18);
+
+    RedrawWindow(clock.window->hwnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+    const HDC dc = GetDC(tokyo);
+    EXPECT_EQ(GetPixel(dc, 0, 9), GetSysColor(COLOR_BTNHIGHLIGHT)); // the plain look: one raised ring
+    EXPECT_EQ(GetPixel(dc, 1, 9), RGB(255, 0, 0));
+    ReleaseDC(tokyo, dc);
+    EXPECT_EQ(clock.window->menu().RemoveItemCount(), 2);
+
+    clock.window->logic().RemovePlaceClick(0);
+    Pump();
+    EXPECT_EQ(GetDlgItem(client, kIdPlaceRow0 + 1), nullptr);
+    EXPECT_EQ(TextOf(GetDlgItem(client, kIdPlaceRow0)), L"Baker, 12:00, -1 day");
+    EXPECT_EQ(clock.window->menu().RemoveItemCount(), 1);
+    GetClientRect(client, &area);
+    EXPECT_EQ(area.bottom, 70 + 18);
 }

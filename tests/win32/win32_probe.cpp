@@ -133,6 +133,12 @@ int Face()
     Print("utc", std::to_string(utc.wHour) + " " + std::to_string(utc.wMinute) + " " + std::to_string(utc.wSecond));
     if (const HWND panel = Descendant(form, kIdPanel1))
         Print("Panel1.rect", Rect(ScreenRect(panel)));
+    constexpr int kMostPlaces = 8;
+    for (int i = 0; i < kMostPlaces; ++i)
+        if (const HWND row = Descendant(form, kIdPlaceRow0 + i)) {
+            Print("place." + std::to_string(i), Text(row));
+            Print("place." + std::to_string(i) + ".rect", Rect(ScreenRect(row)));
+        }
     if (const HWND list = Descendant(form, kIdListBox1)) {
         Print("ListBox1.class", ClassOf(list));
         Print("ListBox1.rect", Rect(ScreenRect(list)));

@@ -20,8 +20,8 @@ Form1Widget* FormOf(QObject* object)
 }
 
 // The main window: a frame, titled as its title bar. The caption beneath
-// the panel is left out of its children, and so is the zone filter while
-// the list is closed.
+// the panel is left out of its children, and so are the rows of more places
+// while there are none, and the zone filter while the list is closed.
 class FrameAccessible : public QAccessibleWidget {
 public:
     explicit FrameAccessible(Form1Widget* form) : QAccessibleWidget(form, QAccessible::Window) {}
@@ -38,11 +38,14 @@ private:
     {
         QList<QAccessibleInterface*> shown;
         const auto* form = static_cast<const Form1Widget*>(widget());
+        const QObject* caption = form->SelPfx;
+        // The rows of more places are there only while there are any.
+        const QObject* noRows = form->Places() && form->Places()->count() == 0 ? form->Places() : nullptr;
         const QWidget* filter = form->ZoneFilter1;
         for (int i = 0; i < QAccessibleWidget::childCount(); ++i) {
             QAccessibleInterface* c = QAccessibleWidget::child(i);
             const bool hiddenFilter = filter && c && c->object() == filter && filter->isHidden();
-            if (c && c->object() != form->SelPfx && !hiddenFilter)
+            if (c && c->object() != caption && c->object() != noRows && !hiddenFilter)
                 shown << c;
         }
         return shown;
@@ -91,6 +94,8 @@ QAccessibleInterface* Form1Factory(const QString& className, QObject* object)
 {
     if (className == QLatin1String("zorvane::Form1Widget"))
         return new FrameAccessible(static_cast<Form1Widget*>(object));
+    if (className == QLatin1String("zorvane::PlaceRowWidget")) // a row of more places, named as it reads
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::StaticText);
     // The window's only panel, list and label placed on the window itself
     // (the face's labels lie on the panel).
     Form1Widget* form = FormOf(object);

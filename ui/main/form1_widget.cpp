@@ -96,6 +96,8 @@ void Form1Widget::BuildDesign()
     ListBox1->setGeometry(FromDesign(design::kListBox1));
     connect(ListBox1, &ZoneList::RowChosen, this, [this](int row) { logic_.ListBox1Click(row); });
 
+    placeRows_ = new PlaceRows(this, [this](int row) { logic_.PlaceRowDblClick(row); });
+
     Timer1 = new SecondTimer(env_.utcNow, [this] { logic_.Timer1Timer(); }, this);
 
     for (QObject* o : {static_cast<QObject*>(Panel1), static_cast<QObject*>(lblHour),
@@ -134,12 +136,21 @@ void Form1Widget::BuildMenu()
         }
         items_[entry.item] = action;
     }
+    placesMenu_ = submenus.at(MenuItem::MorePlaces1);
     new KeyboardMenu(this, Panel1, PopupMenu1);
 }
 
 void Form1Widget::resizeEvent(QResizeEvent*)
 {
-    Panel1->setGeometry(rect()); // the panel fills the client area
+    LayOutClient();
+}
+
+// The panel fills the client area above the rows of more places.
+void Form1Widget::LayOutClient()
+{
+    const int rows = placeRows_->RowsHeight();
+    Panel1->setGeometry(0, 0, width(), height() - rows);
+    placeRows_->setGeometry(0, height() - rows, width(), rows);
 }
 
 void Form1Widget::closeEvent(QCloseEvent* event)

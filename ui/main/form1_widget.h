@@ -15,6 +15,7 @@
 #include "ui/main/list_search_line.h"
 #include "ui/main/place_dialog.h"
 #include "ui/main/modal_watch.h"
+#include "ui/main/place_rows.h"
 #include "ui/main/reader_watch.h"
 #include "ui/main/second_timer.h"
 #include "ui/x11/window_placement.h"
@@ -79,6 +80,13 @@ public:
     void SetWakePeriod(int seconds) override;
     void SetEnabled(MenuItem item, bool enabled) override;
     void SetSpokenText(Control control, const std::string& text) override;
+    void SetPlaceRowCount(int count, int rowHeight) override;
+    void SetPlaceRow(int row, const PlaceRowTexts& texts) override;
+    void SetPlaceMenu(const std::vector<std::string>& removeCaptions, bool canAdd) override;
+
+    // The rows of more places beneath the panel, and the submenu's remove items.
+    PlaceRows* Places() const { return placeRows_; }
+    const std::vector<QAction*>& RemovePlaceItems() const { return removeItems_; }
     void ShowZoneRows(const std::vector<int>& entries, bool newPlaceRow) override;
     void SelectZoneRow(int row) override;
     void SetFilterText(const std::string& text) override;
@@ -125,6 +133,10 @@ private:
     WindowPlacement* placement_ = nullptr;
     ModalWatch* modal_ = nullptr;
     QTimer moveTimer_; // the logic's: it tells when a move has come to rest
+    PlaceRows* placeRows_ = nullptr;
+    QMenu* placesMenu_ = nullptr;
+    std::vector<QAction*> removeItems_;
+    void LayOutClient();
 };
 
 } // namespace zorvane

@@ -34,8 +34,10 @@ ZORVANE_EVERY_SECOND void Form1Widget::SetText(Control control, const std::strin
 
 void Form1Widget::SetColor(Control control, std::int32_t color)
 {
-    if (control == Control::Panel1)
+    if (control == Control::Panel1) {
         Panel1->SetColor(color);
+        placeRows_->SetColor(color); // the rows are the panel's
+    }
     else if (FaceLabel* label = Label(control))
         label->SetColor(color);
 }
@@ -44,11 +46,39 @@ void Form1Widget::SetTextColor(Control control, std::int32_t color)
 {
     if (FaceLabel* label = Label(control))
         label->SetTextColor(color);
+    if (control == Control::lblHour)
+        placeRows_->SetTextColor(color); // the rows' texts are the digits'
 }
 
 void Form1Widget::SetBevels(Bevel inner, Bevel outer, int width)
 {
     Panel1->SetBevels(inner, outer, width);
+    placeRows_->SetBevels(inner, outer);
+}
+
+void Form1Widget::SetPlaceRowCount(int count, int rowHeight)
+{
+    placeRows_->SetCount(count, rowHeight);
+    LayOutClient();
+}
+
+void Form1Widget::SetPlaceRow(int row, const PlaceRowTexts& texts)
+{
+    placeRows_->Row(row)->SetTexts(texts);
+}
+
+void Form1Widget::SetPlaceMenu(const std::vector<std::string>& removeCaptions, bool canAdd)
+{
+    items_.at(MenuItem::AddPlace1)->setEnabled(canAdd);
+    // The item chosen is among them: each is deleted once its signal is over.
+    for (QAction* item : removeItems_) {
+        placesMenu_->removeAction(item);
+        item->deleteLater();
+    }
+    removeItems_.clear();
+    for (std::size_t i = 0; i < removeCaptions.size(); ++i)
+        removeItems_.push_back(placesMenu_->addAction(QString::fromUtf8(removeCaptions[i].c_str()), this,
+                                                      [this, row = static_cast<int>(i)] { logic_.RemovePlaceClick(row); }));
 }
 
 void Form1Widget::SetChecked(MenuItem item, bool checked)
