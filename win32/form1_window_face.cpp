@@ -35,6 +35,7 @@ void Form1Window::SetFaceLayout(const FaceLayout& layout)
     for (const HWND control : {list_, selPfx_, filter_})
         SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(windowFont_), TRUE);
     DeleteObject(old);
+    placeRows_.SetScale(scale_, layout.namePixels, layout.rowBevelWidth);
     const RECT l = scale_.Rect(layout.list);
     SetWindowPos(list_, nullptr, l.left, l.top, l.right - l.left, l.bottom - l.top, SWP_NOZORDER | SWP_NOACTIVATE);
     SendMessageW(list_, LB_SETITEMHEIGHT, 0, scale_(layout.listRowHeight));

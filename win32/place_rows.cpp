@@ -85,6 +85,15 @@ void PlaceRows::SetBevels(Bevel inner, Bevel outer)
     RepaintAll();
 }
 
+void PlaceRows::SetScale(const DesignScale& scale, int fontPixels, int bevelWidth)
+{
+    const HFONT old = font_;
+    font_ = scale.Font({kWindowFont.face, -fontPixels, false, false, false});
+    DeleteObject(old);
+    bevelWidth_ = bevelWidth;
+    RepaintAll();
+}
+
 void PlaceRows::RepaintAll() const
 {
     for (const Row& row : rows_)
@@ -99,7 +108,8 @@ void PlaceRows::Paint(HWND hwnd, const PlaceRowTexts& texts)
     GetClientRect(hwnd, &r);
     for (const Bevel bevel : {outer_, inner_})
         if (bevel != Bevel::None)
-            Ring(dc, r, bevel);
+            for (int i = 0; i < bevelWidth_; ++i)
+                Ring(dc, r, bevel);
     const HBRUSH fill = CreateSolidBrush(ColorToRGB(color_));
     FillRect(dc, &r, fill);
     DeleteObject(fill);

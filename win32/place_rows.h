@@ -1,7 +1,7 @@
 #pragma once
 // The rows of more places beneath the clock panel: a window each, in the
-// panel's colors and look (one pixel per bevel, so that the text has
-// room), the place's name on the left, its time and day mark on the right.
+// panel's colors and look (one pixel per bevel at the design's size, so
+// that the text has room), the place's name on the left, its time and day mark on the right.
 // Each row's window text is what a screen reader reads ("Tokyo, 04:05, +1
 // day"); a double-click on a row is reported by row.
 #include <windows.h>
@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "win32/design.h"
+#include "window/face_layout.h"
 #include "window/looks.h"
 #include "window/place_row.h"
 
@@ -38,6 +39,9 @@ public:
     void SetColor(std::int32_t color);
     void SetTextColor(std::int32_t color);
     void SetBevels(Bevel inner, Bevel outer);
+    // The face's size: the rows' font height and bevel width in design
+    // pixels at that size, drawn at the screen's scale.
+    void SetScale(const DesignScale& scale, int fontPixels, int bevelWidth);
 
 private:
     struct Row {
@@ -52,6 +56,7 @@ private:
     std::function<void(int)> doubleClicked_;
     std::vector<Row> rows_;
     int rowHeight_ = 0;
+    int bevelWidth_ = kRowBevelWidth;
     std::int32_t color_ = static_cast<std::int32_t>(kAqua);
     std::int32_t textColor_ = 0;
     Bevel inner_ = kDesignLook.inner;

@@ -39,6 +39,7 @@ FaceLayout LayoutFor(const FaceSettings& face)
     layout.list = Scaled(design::kListBox1, size);
     layout.listRowHeight = Scaled(design::kListRowHeight, size);
     layout.listCaption = Scaled(design::kSelPfx, size);
+    layout.rowBevelWidth = Scaled(kRowBevelWidth, size);
     layout.filter = Scaled(design::kZoneFilter, size);
     return layout;
 }

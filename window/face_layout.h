@@ -19,7 +19,10 @@ inline constexpr std::array<int, 6> kOfferedSizes{100, 125, 150, 200, 300, 400};
 
 // The design's font heights in pixels.
 inline constexpr int kDigitFontPixels = 27; // Arial bold
-inline constexpr int kNameFontPixels = 11;  // the location, the list and its caption
+inline constexpr int kNameFontPixels = 11;  // the location, the list, its caption and the rows of more places
+// A row of more places is a few pixels high: its look is drawn one pixel
+// wide per bevel, which leaves room for the text.
+inline constexpr int kRowBevelWidth = 1;
 
 // Design pixels at a size, rounded to the nearest pixel.
 constexpr int Scaled(int designPixels, int size) { return (designPixels * size + 50) / 100; }
@@ -49,6 +52,7 @@ struct FaceLayout {
     DesignRect list = design::kListBox1;
     int listRowHeight = design::kListRowHeight;
     DesignRect listCaption = design::kSelPfx;
+    int rowBevelWidth = kRowBevelWidth; // each bevel of a row of more places; their font is the name's
     DesignRect filter = design::kZoneFilter; // the zone list's filter line
     bool operator==(const FaceLayout&) const = default;
 };

@@ -176,6 +176,8 @@ private:
     EntryOffset OffsetOf(std::size_t entry, UnixSeconds now);
     void ChooseZone(int row);
     int PlacesHeight() const;
+    int PlacesHeightAt(int size) const;
+    void FollowFace();
     void LoadPlaces(const std::vector<std::int32_t>& stored);
     bool CanBePlace(std::int32_t entry) const;
     void AddPlace(int row);

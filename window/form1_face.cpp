@@ -54,13 +54,14 @@ void TForm1::CheckFaceItems()
 }
 
 // The clock at a size must fit the primary screen's work area, title bar
-// included where one is drawn.
+// and the rows of more places included.
 bool TForm1::SizeFits(int size) const
 {
     const WindowRect area = view_.PrimaryWorkArea();
     const int se = state_.sizeExtra;
-    const int outerHeight = state_.titleBar && view_.DrawsFrames() ? TitleBarOuterHeightAt(se, size)
-                                                                   : FramelessOuterHeightAt(se, size);
+    const int outerHeight = (state_.titleBar && view_.DrawsFrames() ? TitleBarOuterHeightAt(se, size)
+                                                                    : FramelessOuterHeightAt(se, size)) +
+                            PlacesHeightAt(size);
     return ClockOnlySizeAt(se, size).width <= area.width && outerHeight <= area.height;
 }
 
@@ -74,9 +75,12 @@ void TForm1::OfferSizes()
 void TForm1::ChooseFace(const FaceSettings& face)
 {
     const bool resized = face.size != state_.face.size;
+    const bool rowsChange = resized || face.hours != state_.face.hours;
     state_.face = face;
     state_.faceOwned = true;
     ApplyFace();
+    if (rowsChange)
+        FollowFace();
     if (resized) {
         view_.SetClientSize(ClockOnly());
         ApplyBevels(IsLook(state_.appearanceStyle) ? kLooks[state_.appearanceStyle] : kDesignLook);
@@ -130,6 +134,7 @@ void TForm1::DotsPerInchChanged()
 {
     state_.sizeExtra = SizeExtraFor(view_.DotsPerInchX());
     view_.SetFaceLayout(state_.layout); // the same design pixels, at the view's new scale
+    FollowFace();
     view_.SetClientSize(ClockOnly());
     ApplyBevels(IsLook(state_.appearanceStyle) ? kLooks[state_.appearanceStyle] : kDesignLook);
     OfferSizes();

@@ -25,7 +25,12 @@ std::int64_t MinuteOf(UnixSeconds at)
 
 int TForm1::PlacesHeight() const
 {
-    return PlaceRowsHeight(static_cast<int>(state_.places.rows.size()), state_.sizeExtra);
+    return PlacesHeightAt(state_.face.size);
+}
+
+int TForm1::PlacesHeightAt(int size) const
+{
+    return PlaceRowsHeight(static_cast<int>(state_.places.rows.size()), state_.sizeExtra, size);
 }
 
 // A place is an entry the list offers that is not shown yet.
@@ -67,7 +72,7 @@ void TForm1::AddPlace(int row)
         state_.places.rows.push_back(PlaceRow::Of(static_cast<std::size_t>(row)));
     WindowRect outer = view_.OuterGeometry();
     outer.width = state_.places.beforeAdding.width;
-    outer.height = state_.places.beforeAdding.height + (added ? PlaceRowHeight(state_.sizeExtra) : 0);
+    outer.height = state_.places.beforeAdding.height + (added ? PlaceRowHeight(state_.sizeExtra, state_.face.size) : 0);
     view_.SetOuterGeometry(outer);
     if (!added)
         return;
@@ -114,24 +119,36 @@ void TForm1::TellPlaces()
     std::vector<std::string> captions;
     for (const PlaceRow& row : rows)
         captions.push_back(RemoveCaption(state_.zones.names[row.entry]));
-    view_.SetPlaceRowCount(static_cast<int>(rows.size()), PlaceRowHeight(state_.sizeExtra));
+    view_.SetPlaceRowCount(static_cast<int>(rows.size()), PlaceRowHeight(state_.sizeExtra, state_.face.size));
     view_.SetPlaceMenu(captions, rows.size() < kMaxPlaces);
 }
 
 // After a change of the rows the window's height changes by theirs alone,
-// whatever it shows (the list stays open), and every row is shown at once:
-// the view's rows start empty.
+// whatever it shows (the list stays open), the sizes that fit are offered
+// anew, and every row is shown at once: the view's rows start empty.
 void TForm1::LayOutPlaces(std::size_t rowsBefore)
 {
     TellPlaces();
     const int added = static_cast<int>(state_.places.rows.size()) - static_cast<int>(rowsBefore);
     if (added != 0) {
         WindowRect outer = view_.OuterGeometry();
-        outer.height += PlaceRowsHeight(added, state_.sizeExtra);
+        outer.height += PlaceRowsHeight(added, state_.sizeExtra, state_.face.size);
         view_.SetOuterGeometry(outer);
     }
+    OfferSizes(); // the rows take room from the screen
     for (PlaceRow& row : state_.places.rows)
         row.shown = {};
+    state_.places.redrawAll = true;
+    TickPlaces();
+}
+
+// The face's size or hours changed: the rows take the new height and
+// every row its new text at once.
+void TForm1::FollowFace()
+{
+    if (state_.places.rows.empty())
+        return;
+    TellPlaces();
     state_.places.redrawAll = true;
     TickPlaces();
 }
@@ -170,7 +187,8 @@ ZORVANE_EVERY_SECOND void TForm1::ShowPlaceRow(std::size_t i)
 {
     PlaceRow& row = state_.places.rows[i];
     row.redraw = false;
-    PlaceRowTexts texts = PlaceTexts(state_.zones.names[row.entry], state_.utcTime, state_.zoneOffset, row.offset);
+    PlaceRowTexts texts = PlaceTexts(state_.zones.names[row.entry], state_.utcTime, state_.zoneOffset, row.offset,
+                                     state_.face.TwelveHour());
     if (texts == row.shown)
         return;
     row.shown = std::move(texts);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/messages.h"
+#include "window/face_format.h"
 
 namespace zorvane {
 
@@ -39,12 +40,13 @@ std::string DayMark(int days)
     return mark;
 }
 
-PlaceRowTexts PlaceTexts(const std::string& name, const UtcTime& utc, const Real6& bigClock, const Real6& place)
+PlaceRowTexts PlaceTexts(const std::string& name, const UtcTime& utc, const Real6& bigClock, const Real6& place,
+                         bool twelveHour)
 {
     const HourMinute local = LocalClock(utc, place);
     const int days = DayDifference(utc, bigClock, place);
     PlaceRowTexts texts{name.empty() ? std::string(messages::kNoName) : name,
-                        PadTwo(std::to_string(local.hour)) + ":" + PadTwo(std::to_string(local.minute)),
+                        ShortClockText(local, twelveHour),
                         DayMark(days), ""};
     texts.spoken = texts.name + ", " + texts.time;
     if (days != 0)

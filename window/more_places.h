@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/clock.h"
+#include "window/face_layout.h"
 #include "window/form1_view.h"
 #include "window/geometry.h"
 #include "window/shown_rule.h"
@@ -18,8 +19,13 @@ inline constexpr int kMaxPlaces = 8;
 
 // A row's height in the window sizes the program sets: like them it allows
 // for the resolution only through SizeExtra.
-constexpr int PlaceRowHeight(int sizeExtra) { return 18 + sizeExtra; }
-constexpr int PlaceRowsHeight(int rows, int sizeExtra) { return rows * PlaceRowHeight(sizeExtra); }
+// At the face's size every row is the same whole number of pixels, so the
+// rows' height is a multiple of one row's.
+constexpr int PlaceRowHeight(int sizeExtra, int size) { return Scaled(18 + sizeExtra, size); }
+constexpr int PlaceRowsHeight(int rows, int sizeExtra, int size)
+{
+    return rows * PlaceRowHeight(sizeExtra, size);
+}
 
 // How many calendar days the place's date is ahead of the big clock's
 // (negative: behind), both taken from the same UTC time.
@@ -28,8 +34,10 @@ int DayDifference(const UtcTime& utc, const Real6& bigClock, const Real6& place)
 // "+1", "-2"; empty on the same day.
 std::string DayMark(int days);
 
-// A row's texts for the place named name, with its offset, at utc.
-PlaceRowTexts PlaceTexts(const std::string& name, const UtcTime& utc, const Real6& bigClock, const Real6& place);
+// A row's texts for the place named name, with its offset, at utc: its time
+// "04:05", or "4:05 AM" at 12 hours.
+PlaceRowTexts PlaceTexts(const std::string& name, const UtcTime& utc, const Real6& bigClock, const Real6& place,
+                         bool twelveHour);
 
 // "Remove Tokyo", the name's "&" doubled so that the menu shows it.
 std::string RemoveCaption(const std::string& name);

@@ -1,6 +1,7 @@
 // The face a user chooses, through the real program under each common
 // window manager: a size from the menu by keyboard, read back by OCR, and
-// a face without seconds that wakes once a minute.
+// a size with the rows of more places, and a face without seconds that
+// wakes once a minute.
 #include <QtTest>
 
 #include <QApplication>
@@ -68,6 +69,25 @@ private slots:
         const QString misread = MisreadOfTheTime(clock);
         QVERIFY2(misread.isEmpty(), qPrintable(misread));
         QVERIFY(WaitUntil([&] { return clock.Ini().contains("[Face]\nSize=200\nHours=24\nSeconds=1\nDate=0\n"); }));
+    }
+
+    // With places shown, 200 % doubles the rows too: the window keeps its
+    // corner and is the doubled face's height and three doubled rows'.
+    void sizeWithPlaces()
+    {
+        constexpr int kRowHeight = 18;
+        XSession session("openbox");
+        QVERIFY2(session.ok(), "the window manager did not start");
+        RunningClock clock("[Settings]\nTop=100\nLeft=100\nTitleBar=0\n[Timezone]\nArea=0\n"
+                           "[TimeZoneTable]\nTotal=4\n0=+00 00 Reykjavik\n1=+09 00 Tokyo\n2=+05 50 India\n"
+                           "3=-12 00 Baker\n[MorePlaces]\nTotal=3\n0=1\n1=2\n2=3\n");
+        QVERIFY(clock.WaitOuterSize(QSize(200, 70 + 3 * kRowHeight)));
+        QVERIFY(clock.WaitOuterPlace(QPoint(100, 100)));
+        OpenMenu(clock);
+        QVERIFY2(clock.WaitMenu(), "the menu did not open");
+        Xdo({"key", "--delay", "150", "s", "Down", "Down", "Down", "Return"});
+        QVERIFY(clock.WaitOuterSize(QSize(400, 140 + 3 * 2 * kRowHeight)));
+        QCOMPARE(clock.Geo().outer().topLeft(), QPoint(100, 100));
     }
 
     // "&Seconds" off from the menu: the face shows hh:mm, and over two

@@ -56,6 +56,34 @@ private slots:
         QCOMPARE(QColor(row.pixel(1, 5)), QColor(255, 0, 0));
     }
 
+    // At twice the size every row is twice as high, its font and bevels
+    // twice the design's, and at 12 hours it reads as the face does.
+    void rowsAtTwiceTheSize()
+    {
+        FormFixture fx;
+        fx.now = At(19, 5, 0);
+        fx.WriteIni(kIni + "[Colors]\nBackground=$0000FF\n[Face]\nSize=200\nHours=12\n");
+        Form1Widget& f = fx.Open();
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        constexpr int kTwiceRow = 2 * kRowHeight;
+        QCOMPARE(f.size(), QSize(400, 140 + 3 * kTwiceRow));
+        QCOMPARE(f.Panel1->geometry(), QRect(0, 0, 400, 140));
+        PlaceRows* rows = f.Places();
+        for (int i = 0; i < 3; ++i) {
+            QCOMPARE(rows->Row(i)->geometry().size(), QSize(400, kTwiceRow));
+            QCOMPARE(rows->Row(i)->mapTo(&f, QPoint(0, 0)), QPoint(0, 140 + i * kTwiceRow));
+            QCOMPARE(rows->Row(i)->font().pixelSize(), 22);
+        }
+        QCOMPARE(QString::fromStdString(rows->Row(2)->texts().time), QString("7:05 AM"));
+        QCOMPARE(rows->Row(0)->accessibleName(), QString("Tokyo, 4:05 AM, +1 day"));
+        const QImage row = rows->Row(1)->grab().toImage();
+        for (const int x : {0, 1})
+            QCOMPARE(QColor(row.pixel(x, 9)), ToQColor(syscolor::BtnHighlight));
+        QCOMPARE(QColor(row.pixel(row.width() - 2, 9)), ToQColor(syscolor::BtnShadow));
+        QCOMPARE(QColor(row.pixel(2, 9)), QColor(255, 0, 0));
+    }
+
     void screenReaderReadsEachRow()
     {
         FormFixture fx;

@@ -102,6 +102,37 @@ INSTANTIATE_TEST_SUITE_P(
                       RowCase{"both behind UTC", Baker, Newfoundland, Utc(1, 15, 11, 0), "Newfoundland 07:30 +1"}),
     RowName());
 
+// At 12 hours a row reads as the face does: 12 AM is midnight.
+TEST_F(PlacesWindow, TwelveHourRowsNameTheHalfOfTheDay)
+{
+    const RowCase cases[] = {
+        {"midnight", Tokyo, Reykjavik, Utc(1, 15, 0, 0), "Reykjavik 12:00 AM"},
+        {"before one", Tokyo, Reykjavik, Utc(1, 15, 0, 59), "Reykjavik 12:59 AM"},
+        {"noon", Tokyo, Reykjavik, Utc(1, 15, 12, 0), "Reykjavik 12:00 PM"},
+        {"after noon", Tokyo, Reykjavik, Utc(1, 15, 12, 59), "Reykjavik 12:59 PM"},
+        {"one", Tokyo, Reykjavik, Utc(1, 15, 13, 0), "Reykjavik 1:00 PM"},
+        {"last minute", Tokyo, Reykjavik, Utc(1, 15, 23, 59), "Reykjavik 11:59 PM -1"},
+        {"tomorrow in Tokyo", Reykjavik, Tokyo, Utc(1, 15, 19, 5), "Tokyo 4:05 AM +1"},
+    };
+    for (const RowCase& c : cases) {
+        OpenAt(c.utc, Ini(c.bigClock, Places({c.place})) + "[Face]\nHours=12\n");
+        EXPECT_EQ(fx.view.PlaceLines(), std::vector<std::string>{c.row}) << c.name;
+    }
+}
+
+// The choice reaches every row at once, what it reads included, and back.
+TEST_F(PlacesWindow, RowsFollowTheHourChoiceAtOnce)
+{
+    TForm1& f = OpenAt(Utc(1, 15, 19, 5, 30), Ini(Reykjavik, Places({Tokyo, Berlin})));
+    f.TwelveHour1Click();
+    EXPECT_EQ(fx.view.PlaceLines(), (std::vector<std::string>{"Tokyo 4:05 AM +1", "Berlin 8:05 PM"}));
+    EXPECT_EQ(fx.view.placeRows[0].spoken, "Tokyo, 4:05 AM, +1 day");
+    EXPECT_EQ(fx.view.placeRows[1].spoken, "Berlin, 8:05 PM");
+    f.TwelveHour1Click();
+    EXPECT_EQ(fx.view.PlaceLines(), (std::vector<std::string>{"Tokyo 04:05 +1", "Berlin 20:05"}));
+    EXPECT_EQ(fx.view.placeRows[0].spoken, "Tokyo, 04:05, +1 day");
+}
+
 TEST_F(PlacesWindow, ScreenReaderNamesTheRowAsItReads)
 {
     OpenAt(Utc(1, 15, 19, 5), Ini(Reykjavik, Places({Tokyo, Berlin, Baker})));
@@ -285,6 +316,70 @@ TEST_F(PlacesWindow, WindowGrowsByTheRows)
         EXPECT_EQ(fx.view.Outer().height, 3 * extra + 95 + 2 * (18 + extra)) << dpi;
         EXPECT_EQ(fx.view.Outer().top, frameless.top);
     }
+}
+
+struct RowsSizeCase {
+    const char* name;
+    double dpi;
+    MenuItem item;
+    int rowHeight;
+    ClientSize client; // the clock and three rows
+    int titleBarOuterHeight;
+    int rowBevelWidth;
+};
+void PrintTo(const RowsSizeCase& c, std::ostream* os) { *os << c.name; }
+
+class RowsAtEachSize : public PlacesWindow, public ::testing::WithParamInterface<RowsSizeCase> {};
+
+// The rows scale with the face on top of the screen's allowance; the window
+// is the face's height and the rows', and keeps its outer top-left corner,
+// with and without a title bar.
+TEST_P(RowsAtEachSize, ScaleWithTheFace)
+{
+    const RowsSizeCase& c = GetParam();
+    fx.view.dpi = c.dpi;
+    TForm1& f = OpenAt(Utc(1, 15, 20, 0), Ini(Reykjavik, Places({Tokyo, India, Nepal})));
+    const WindowRect corner = fx.view.Outer();
+    f.Run(MenuItem::Size400); // from another size, so that every row is a change
+    f.Run(c.item);
+    EXPECT_EQ(fx.view.placeRowHeight, c.rowHeight);
+    EXPECT_EQ(fx.view.layout.namePixels, Scaled(kNameFontPixels, fx.state().face.size)) << "the rows' font";
+    EXPECT_EQ(fx.view.layout.rowBevelWidth, c.rowBevelWidth);
+    EXPECT_EQ(fx.view.Client(), c.client);
+    EXPECT_EQ(fx.view.Outer().height, c.client.height) << "no title bar";
+    f.lblHourDblClick();
+    EXPECT_EQ(fx.view.Outer().height, c.titleBarOuterHeight);
+    EXPECT_EQ(fx.view.Outer().left, corner.left);
+    EXPECT_EQ(fx.view.Outer().top, corner.top);
+    EXPECT_EQ(fx.view.PlaceLines().size(), 3u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sizes, RowsAtEachSize,
+    ::testing::Values(RowsSizeCase{"100", 96.0, MenuItem::Size100, 18, {200, 124}, 149, 1},
+                      RowsSizeCase{"125", 96.0, MenuItem::Size125, 23, {250, 157}, 182, 1},
+                      RowsSizeCase{"150", 96.0, MenuItem::Size150, 27, {300, 186}, 211, 2},
+                      RowsSizeCase{"200", 96.0, MenuItem::Size200, 36, {400, 248}, 273, 2},
+                      RowsSizeCase{"300", 96.0, MenuItem::Size300, 54, {600, 372}, 397, 3},
+                      RowsSizeCase{"400", 96.0, MenuItem::Size400, 72, {800, 496}, 521, 4},
+                      RowsSizeCase{"200 at 120 dpi", 120.0, MenuItem::Size200, 46, {500, 298}, 328, 2},
+                      RowsSizeCase{"100 at 144 dpi", 144.0, MenuItem::Size100, 23, {250, 149}, 179, 1}),
+    RowName());
+
+// A size whose rows would reach past the work area is greyed; a place added
+// or removed offers the sizes again.
+TEST_F(PlacesWindow, RowsCountAgainstTheWorkArea)
+{
+    fx.view.workArea = {0, 0, 1280, 300};
+    TForm1& f = OpenAt(Utc(1, 15, 20, 0), Ini(Reykjavik, Places({Tokyo, India, Nepal})));
+    EXPECT_TRUE(fx.view.enabled[MenuItem::Size200]);  // 140 + 3 x 36
+    EXPECT_FALSE(fx.view.enabled[MenuItem::Size300]); // 210 + 3 x 54
+    EXPECT_FALSE(fx.view.enabled[MenuItem::Size400]); // 280 + 3 x 72
+    f.Run(MenuItem::Size400);
+    EXPECT_EQ(fx.state().face.size, 100);
+    f.RemovePlaceClick(0);
+    f.RemovePlaceClick(0);
+    EXPECT_TRUE(fx.view.enabled[MenuItem::Size300]); // 210 + 54
 }
 
 // The program writes no section of its own until a place is added.

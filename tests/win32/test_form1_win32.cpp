@@ -6,6 +6,7 @@
 #include <windows.h>
 
 #include <memory>
+#include <vector>
 
 #include "win32/control_ids.h"
 #include "win32/form1_window.h"
@@ -133,14 +134,43 @@ std::wstring TextOf(HWND hwnd)
     return text;
 }
 
+// Tokyo and Baker beneath Reykjavik, on a red panel in the plain look.
+const std::string kTwoPlaces =
+    "[Settings]\r\nTitleBar=0\r\n[Timezone]\r\nArea=0\r\n[Colors]\r\nBackground=255\r\n"
+    "[TimeZoneTable]\r\nTotal=3\r\n0=+00 00 Reykjavik\r\n1=+09 00 Tokyo\r\n2=-12 00 Baker\r\n"
+    "[MorePlaces]\r\nTotal=2\r\n0=1\r\n1=2\r\n";
+
+// The window that holds the panel and the rows.
+HWND ControlsOf(const Clock& clock)
+{
+    return FindWindowExW(clock.window->hwnd(), nullptr, L"ZorvaneForm1Client", nullptr);
+}
+
+// The first count pixels of the row's line y, left to right, once painted.
+std::vector<COLORREF> LeftPixels(const Clock& clock, HWND row, int y, int count)
+{
+    RedrawWindow(clock.window->hwnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+    const HDC dc = GetDC(row);
+    std::vector<COLORREF> pixels;
+    for (int x = 0; x < count; ++x)
+        pixels.push_back(GetPixel(dc, x, y));
+    ReleaseDC(row, dc);
+    return pixels;
+}
+
+RECT WindowRectOf(HWND hwnd)
+{
+    RECT r{};
+    GetWindowRect(hwnd, &r);
+    return r;
+}
+
 // The rows of more places lie beneath the panel, each named as it reads,
 // in the panel's look and color; a removed place takes its row away.
 TEST(Form1Win32, PlaceRowsBeneathThePanel)
 {
-    Clock clock("[Settings]\r\nTitleBar=0\r\n[Timezone]\r\nArea=0\r\n[Colors]\r\nBackground=255\r\n"
-                "[TimeZoneTable]\r\nTotal=3\r\n0=+00 00 Reykjavik\r\n1=+09 00 Tokyo\r\n2=-12 00 Baker\r\n"
-                "[MorePlaces]\r\nTotal=2\r\n0=1\r\n1=2\r\n");
-    const HWND client = FindWindowExW(clock.window->hwnd(), nullptr, L"ZorvaneForm1Client", nullptr);
+    Clock clock(kTwoPlaces);
+    const HWND client = ControlsOf(clock);
     const HWND panel = FindWindowExW(client, nullptr, L"ZorvanePanel", nullptr);
     RECT area, panelRect;
     GetClientRect(client, &area);
@@ -153,16 +183,11 @@ TEST(Form1Win32, PlaceRowsBeneathThePanel)
     ASSERT_TRUE(tokyo && baker);
     EXPECT_EQ(TextOf(tokyo), L"Tokyo, 09:00");
     EXPECT_EQ(TextOf(baker), L"Baker, 12:00, -1 day");
-    RECT row;
-    GetWindowRect(baker, &row);
+    const RECT row = WindowRectOf(baker);
     EXPECT_EQ(row.top - panelRect.top, 70 + 18);
     EXPECT_EQ(row.bottom - row.top, 18);
-
-    RedrawWindow(clock.window->hwnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
-    const HDC dc = GetDC(tokyo);
-    EXPECT_EQ(GetPixel(dc, 0, 9), GetSysColor(COLOR_BTNHIGHLIGHT)); // the plain look: one raised ring
-    EXPECT_EQ(GetPixel(dc, 1, 9), RGB(255, 0, 0));
-    ReleaseDC(tokyo, dc);
+    // The plain look: one raised ring.
+    EXPECT_EQ(LeftPixels(clock, tokyo, 9, 2), (std::vector<COLORREF>{GetSysColor(COLOR_BTNHIGHLIGHT), RGB(255, 0, 0)}));
     EXPECT_EQ(clock.window->menu().RemoveItemCount(), 2);
 
     clock.window->logic().RemovePlaceClick(0);
@@ -172,4 +197,24 @@ TEST(Form1Win32, PlaceRowsBeneathThePanel)
     EXPECT_EQ(clock.window->menu().RemoveItemCount(), 1);
     GetClientRect(client, &area);
     EXPECT_EQ(area.bottom, 70 + 18);
+}
+
+// At twice the size the rows are twice as high with two rings per bevel,
+// and at 12 hours each is named as it reads.
+TEST(Form1Win32, PlaceRowsAtTwiceTheSize)
+{
+    Clock clock(kTwoPlaces + "[Face]\r\nSize=200\r\nHours=12\r\n");
+    const HWND client = ControlsOf(clock);
+    RECT area;
+    GetClientRect(client, &area);
+    EXPECT_EQ(area.bottom, 140 + 2 * 36);
+    const HWND tokyo = GetDlgItem(client, kIdPlaceRow0);
+    ASSERT_TRUE(tokyo);
+    EXPECT_EQ(TextOf(tokyo), L"Tokyo, 9:00 AM");
+    EXPECT_EQ(TextOf(GetDlgItem(client, kIdPlaceRow0 + 1)), L"Baker, 12:00 PM, -1 day");
+    const RECT row = WindowRectOf(tokyo);
+    EXPECT_EQ(row.bottom - row.top, 36);
+    EXPECT_EQ(row.right - row.left, 400);
+    const COLORREF light = GetSysColor(COLOR_BTNHIGHLIGHT);
+    EXPECT_EQ(LeftPixels(clock, tokyo, 18, 3), (std::vector<COLORREF>{light, light, RGB(255, 0, 0)}));
 }

@@ -34,6 +34,7 @@ void Form1Widget::SetFaceLayout(const FaceLayout& layout)
     ListBox1->SetRowHeight(layout.listRowHeight);
     SelPfx->setFont(names);
     SelPfx->setGeometry(FromDesign(layout.listCaption));
+    placeRows_->SetScale(layout.namePixels, layout.rowBevelWidth);
     if (ZoneFilter1)
         PlaceZoneFilter(layout);
 }

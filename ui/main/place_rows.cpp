@@ -3,17 +3,14 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "ui/main/face_font.h"
 #include "ui/main/system_colors.h"
 
 namespace zorvane {
 
 namespace {
 
-// A row is a few pixels high: its look is drawn one pixel wide per bevel,
-// which leaves room for the text.
-constexpr int kRowBevelWidth = 1;
 constexpr int kTextInset = 4; // between the bevels and the texts, left and right
-constexpr int kFontPixels = 11; // the design's window font, as the location's
 
 QString FromUtf8(const std::string& text)
 {
@@ -24,10 +21,6 @@ QString FromUtf8(const std::string& text)
 
 PlaceRowWidget::PlaceRowWidget(QWidget* parent) : BevelPanel(parent, /*clientEdge=*/false)
 {
-    QFont font;
-    font.setFamilies({"MS Sans Serif", "Liberation Sans"});
-    font.setPixelSize(kFontPixels);
-    setFont(font);
     setFocusPolicy(Qt::NoFocus);
 }
 
@@ -97,7 +90,16 @@ void PlaceRows::Style(PlaceRowWidget* row) const
 {
     row->SetColor(color_);
     row->SetTextColor(textColor_);
-    row->SetBevels(inner_, outer_, kRowBevelWidth);
+    row->SetBevels(inner_, outer_, bevelWidth_);
+    row->setFont(DesignFont(QStringLiteral("MS Sans Serif"), fontPixels_, false));
+}
+
+void PlaceRows::SetScale(int fontPixels, int bevelWidth)
+{
+    fontPixels_ = fontPixels;
+    bevelWidth_ = bevelWidth;
+    for (PlaceRowWidget* row : rows_)
+        Style(row);
 }
 
 void PlaceRows::SetColor(std::int32_t color)

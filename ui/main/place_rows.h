@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "ui/main/bevel_panel.h"
+#include "window/face_layout.h"
 #include "window/place_row.h"
 
 namespace zorvane {
@@ -49,6 +50,8 @@ public:
     void SetColor(std::int32_t color);
     void SetTextColor(std::int32_t color);
     void SetBevels(Bevel inner, Bevel outer);
+    // The face's size: the rows' font height and bevel width in pixels.
+    void SetScale(int fontPixels, int bevelWidth);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -60,6 +63,8 @@ private:
     std::vector<PlaceRowWidget*> rows_;
     std::function<void(int)> doubleClicked_;
     int rowHeight_ = 0;
+    int fontPixels_ = kNameFontPixels;
+    int bevelWidth_ = kRowBevelWidth;
     std::int32_t color_ = 0xFFFF00;
     std::int32_t textColor_ = 0;
     Bevel inner_ = kDesignLook.inner;
