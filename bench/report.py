@@ -51,6 +51,11 @@ clock costs after that. Then each program runs once more under callgrind,
 which counts a second's instructions and pages of code
 (`bench/code_pages.py`). `build/bench/bench_core` holds the
 micro-benchmarks of the zone-table load and one tick's arithmetic.
+`build/bench/bench_places`, run on its own, measures finding a place in the
+Qt window on the offscreen platform with a 450-entry table: the CPU time of
+the first opening of "New Place..." (the tz database's tables read, every
+zone's offset now, the dialog and its rows), and the time of each key typed
+into the zone list's filter, the list's rows hidden and shown included.
 
 Phase is milliseconds past the whole UTC second at which the X server
 reported the repaint; the ratio rows divide zorvane's figures by the other

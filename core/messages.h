@@ -19,6 +19,15 @@ inline constexpr std::string_view kColorDialogFailed = "Color selection dialog f
 inline constexpr std::string_view kUnknownError = "Unbekannter Fehler";
 inline constexpr std::string_view kFloatOverflow = "Gleitkommaüberlauf";
 
+// The zone list's filter and the place dialog.
+inline constexpr std::string_view kZoneFilterName = "Filter zones";
+inline constexpr std::string_view kNewPlaceRow = "New Place...";
+inline constexpr std::string_view kPlaceDialogTitle = "New Place";
+inline constexpr std::string_view kPlaceSearchName = "Search places";
+inline constexpr std::string_view kPlaceListName = "Places";
+inline constexpr std::string_view kNoTimeZoneDatabase = "No time-zone database found.";
+inline constexpr std::string_view kZoneTableFull = "The zone table is full (450 entries).";
+
 // "Der Index der Liste überschreitet das Maximum (450)"
 inline std::string ListIndexTooLarge(int index)
 {

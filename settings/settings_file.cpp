@@ -64,6 +64,11 @@ void SettingsFile::WriteBool(std::string_view section, std::string_view key, boo
     document_.SetValue(section, key, value ? "1" : "0");
 }
 
+void SettingsFile::WriteText(std::string_view section, std::string_view key, std::string_view value)
+{
+    document_.SetValue(section, key, value);
+}
+
 bool SettingsFile::MakeFolder() const
 {
     const std::string folder = FolderOf(path_);

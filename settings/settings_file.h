@@ -46,6 +46,8 @@ public:
 
     void WriteInteger(std::string_view section, std::string_view key, std::int32_t value) override;
     void WriteBool(std::string_view section, std::string_view key, bool value) override;
+    // value is ASCII: the profile's encoding is kept by writing no other.
+    void WriteText(std::string_view section, std::string_view key, std::string_view value);
 
     // Writes what changed in one replacement of the file; an unchanged file
     // is not touched. Throws

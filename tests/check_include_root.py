@@ -9,7 +9,7 @@ import pathlib, re, sys
 
 root = pathlib.Path(sys.argv[1])
 SOURCE_FOLDERS = ("app", "bench", "core", "fuzz", "platform", "settings", "tests", "ui", "win32", "window", "zones")
-GENERATED = {"generated/zorvane_version.h", "generated/windows_zone_table.inc"}
+GENERATED = {"generated/zorvane_version.h", "generated/windows_zone_table.inc", "generated/place_tables.inc"}
 include = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.M)
 
 faults = []

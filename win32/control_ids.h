@@ -11,5 +11,9 @@ inline constexpr int kIdSelPfx = 10;
 inline constexpr int kIdListBox1 = 11;
 inline constexpr int kIdPanel1 = 12;
 inline constexpr int kIdPlaceRow0 = 20; // the rows of more places: 20, 21, ... top to bottom
+inline constexpr int kIdZoneFilter = 13;
+// The place dialog's search line and list.
+inline constexpr int kIdPlaceSearch = 14;
+inline constexpr int kIdPlaceList = 15;
 
 } // namespace zorvane::win32

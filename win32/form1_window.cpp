@@ -66,6 +66,7 @@ void Form1Window::Register(HINSTANCE instance)
                         {.background = windowColor});
     ClockPanel::Register(instance);
     PlaceRows::Register(instance);
+    PlaceWindow::Register(instance);
 }
 
 Form1Window::Form1Window(HINSTANCE instance, Form1Environment env)
@@ -141,7 +142,9 @@ void Form1Window::CreateControls()
     SendMessageW(list_, LB_SETITEMHEIGHT, 0, scale_(kListRowHeight));
     SendMessageW(list_, LB_INITSTORAGE, kZoneRows, 0);
     for (int i = 0; i < kZoneRows; ++i)
-        SendMessageW(list_, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(L""));
+        shownRows_.push_back(i);
+    FillList();
+    BuildZoneFilter();
 
     // Windowed controls stack in creation order: the list above the panel,
     // the caption label SelPfx beneath it.
@@ -277,9 +280,15 @@ void Form1Window::SetChecked(MenuItem item, bool checked)
 
 void Form1Window::StoreRow(int index, const std::string& name)
 {
-    const std::wstring row = Widen(name);
+    rowTexts_[static_cast<std::size_t>(index)] = Widen(name);
+    if (newPlaceShown_ || static_cast<int>(shownRows_.size()) != kZoneRows) {
+        FillList(); // a filter is on: the row's place in the list is not its index
+        return;
+    }
+    const std::wstring& row = rowTexts_[static_cast<std::size_t>(index)];
     SendMessageW(list_, LB_DELETESTRING, static_cast<WPARAM>(index), 0);
     SendMessageW(list_, LB_INSERTSTRING, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(row.c_str()));
+    SendMessageW(list_, LB_SETITEMDATA, static_cast<WPARAM>(index), static_cast<LPARAM>(index));
 }
 
 void Form1Window::SetClientSize(ClientSize size)
@@ -405,7 +414,9 @@ LRESULT Form1Window::HandleClient(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp)
         return 0;
     case WM_COMMAND:
         if (reinterpret_cast<HWND>(lp) == list_ && HIWORD(wp) == LBN_SELCHANGE)
-            logic_.ListBox1Click(static_cast<int>(SendMessageW(list_, LB_GETCURSEL, 0, 0)));
+            ListSelectionChanged();
+        else
+            FindingCommand(wp);
         return 0;
     case WM_SIZE:
         LayOutClient(LOWORD(lp), HIWORD(lp));

@@ -8,6 +8,8 @@
 
 #include <array>
 #include <functional>
+#include <memory>
+#include <vector>
 
 #ifndef WM_DPICHANGED
 #define WM_DPICHANGED 0x02E0 // Windows 8.1 on; older headers lack it
@@ -19,6 +21,7 @@
 #include "window/form1_view.h"
 #include "win32/place_rows.h"
 #include "win32/popup_menu.h"
+#include "win32/place_window.h"
 #include "window/second_aim.h"
 
 namespace zorvane::win32 {
@@ -69,6 +72,15 @@ public:
     void SetPlaceRowCount(int count, int rowHeight) override;
     void SetPlaceRow(int row, const PlaceRowTexts& texts) override;
     void SetPlaceMenu(const std::vector<std::string>& removeCaptions, bool canAdd) override;
+    void ShowZoneRows(const std::vector<int>& entries, bool newPlaceRow) override;
+    void SelectZoneRow(int row) override;
+    void SetFilterText(const std::string& text) override;
+    void ShowFilter(bool shown) override;
+    void OpenPlaceDialog(const std::string& search) override;
+    void ShowPlaceRows(const std::vector<std::string>& rows, int selected) override;
+    void SelectPlaceRow(int row) override;
+    void ShowPlaceMessage(const std::string& line) override;
+    void ClosePlaceDialog() override;
 
 protected:
     void StoreRow(int index, const std::string& name) override;
@@ -86,6 +98,11 @@ private:
     int WindowDpi() const; // of the window's own monitor
     void TakeDpi(int dpi, const RECT& suggested);
     void LayOutClient(int width, int height);
+    void BuildZoneFilter();
+    void FillList();                 // the rows shown, from the table's texts
+    void ListSelectionChanged();     // LBN_SELCHANGE: the row's entry chosen
+    void FilterEdited();
+    bool FindingCommand(WPARAM wp); // whether it was the filter's or the place dialog's
 
     HINSTANCE instance_;
     DesignScale scale_;
@@ -110,6 +127,14 @@ private:
     bool endFailed_ = false;     // the session's end could not save: the run's status says so
     HWND focus_ = nullptr;       // the control that had the focus when the window went inactive
     std::array<COLORREF, 16> customColors_{}; // the color dialog's, for the run
+    // The filter line over the list, and the rows it leaves: each list item
+    // carries its entry as its data, so a filtered row still names its entry.
+    HWND filter_ = nullptr;
+    bool tellingFilter_ = false; // the text is being set, not typed
+    std::array<std::wstring, kZoneRows> rowTexts_;
+    std::vector<int> shownRows_;
+    bool newPlaceShown_ = false;
+    std::unique_ptr<PlaceWindow> places_;
 };
 
 } // namespace zorvane::win32

@@ -32,7 +32,7 @@ void Form1Window::SetFaceLayout(const FaceLayout& layout)
     panel_.ApplyLayout(layout);
     const HFONT old = windowFont_;
     windowFont_ = scale_.Font({kWindowFont.face, -layout.namePixels, false, false, false});
-    for (const HWND control : {list_, selPfx_})
+    for (const HWND control : {list_, selPfx_, filter_})
         SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(windowFont_), TRUE);
     DeleteObject(old);
     placeRows_.SetScale(scale_, layout.namePixels, layout.rowBevelWidth);
@@ -41,6 +41,8 @@ void Form1Window::SetFaceLayout(const FaceLayout& layout)
     SendMessageW(list_, LB_SETITEMHEIGHT, 0, scale_(layout.listRowHeight));
     const RECT s = scale_.Rect(layout.listCaption);
     SetWindowPos(selPfx_, nullptr, s.left, s.top, s.right - s.left, s.bottom - s.top, SWP_NOZORDER | SWP_NOACTIVATE);
+    const RECT f = scale_.Rect(layout.filter);
+    SetWindowPos(filter_, nullptr, f.left, f.top, f.right - f.left, f.bottom - f.top, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void Form1Window::SetWakePeriod(int seconds)

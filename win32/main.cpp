@@ -18,6 +18,7 @@
 #include "settings/settings_claim.h"
 #include "settings/settings_paths_win32.h"
 #include "zones/system_zone_rules.h"
+#include "zones/windows_places.h"
 #include "platform/utf16_win32.h"
 
 namespace {
@@ -52,7 +53,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int)
     zorvane::win32::Form1Window form1(
         instance, {claimed.paths, GetSystemTimeAsUtc, zorvane::SystemZoneRules(), {},
                    claimed.newCopy ? zorvane::kBesideAnotherClock : zorvane::WindowShift{},
-                   zorvane::win32::LocaleDate});
+                   zorvane::win32::LocaleDate, zorvane::WindowsPlaces()});
     form1.Start();
     MSG msg;
     while (GetMessageW(&msg, nullptr, 0, 0) > 0) {

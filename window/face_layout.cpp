@@ -40,6 +40,7 @@ FaceLayout LayoutFor(const FaceSettings& face)
     layout.listRowHeight = Scaled(design::kListRowHeight, size);
     layout.listCaption = Scaled(design::kSelPfx, size);
     layout.rowBevelWidth = Scaled(kRowBevelWidth, size);
+    layout.filter = Scaled(design::kZoneFilter, size);
     return layout;
 }
 

@@ -53,6 +53,7 @@ struct FaceLayout {
     int listRowHeight = design::kListRowHeight;
     DesignRect listCaption = design::kSelPfx;
     int rowBevelWidth = kRowBevelWidth; // each bevel of a row of more places; their font is the name's
+    DesignRect filter = design::kZoneFilter; // the zone list's filter line
     bool operator==(const FaceLayout&) const = default;
 };
 

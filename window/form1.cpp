@@ -14,7 +14,8 @@ namespace zorvane {
 TForm1::TForm1(Form1View& view, Form1Environment env)
     : view_(view), utcNow_(std::move(env.utcNow)), zoneRules_(std::move(env.zoneRules)), warn_(std::move(env.warn)),
       placeShift_(env.placeShift), formatDate_(std::move(env.formatDate)),
-      moves_([this](int ms) { view_.StartMoveTimer(ms); }, [this] { view_.StopMoveTimer(); }, [this] { MoveSettled(); })
+      moves_([this](int ms) { view_.StartMoveTimer(ms); }, [this] { view_.StopMoveTimer(); }, [this] { MoveSettled(); }),
+      places_(std::move(env.places))
 {
     state_.settingsPaths = std::move(env.settings);
     if (!warn_)
@@ -63,6 +64,8 @@ void TForm1::SetTitleBar(bool show)
     outer.height += PlacesHeight();
     state_.titleBar = show;
     state_.places.adding = false; // the list closes
+    state_.listOpen = false; // the window takes the clock's height
+    view_.ShowFilter(false);
     view_.Recreate({show, state_.onTopFlag}, outer, ClockOnly().height);
     view_.SetChecked(MenuItem::NoTitle1, show);
     OfferSizes(); // a title bar takes room from the screen
@@ -144,6 +147,7 @@ void TForm1::Run(MenuItem item)
     case MenuItem::Seconds1: Seconds1Click(); break;
     case MenuItem::Date1: Date1Click(); break;
     case MenuItem::AddPlace1: AddPlace1Click(); break;
+    case MenuItem::NewPlace1: NewPlace1Click(); break;
     case MenuItem::Appearance1:
     case MenuItem::Color1:
     case MenuItem::Size1:

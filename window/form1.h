@@ -14,6 +14,7 @@
 #include "settings/settings_keys.h"
 #include "settings/settings_paths.h"
 #include "core/zone_rules.h"
+#include "core/place_catalog.h"
 
 namespace zorvane {
 
@@ -30,6 +31,9 @@ struct Form1Environment {
     WindowShift placeShift{};
     // The platform's words for the zone's date; unset: English.
     DateFormatter formatDate{};
+    // The places "&New Place..." offers (TzdataPlaces(), WindowsPlaces());
+    // none: the dialog says there is no database.
+    std::shared_ptr<const PlaceCatalog> places{};
 };
 
 class TForm1 {
@@ -106,6 +110,15 @@ public:
     void AddPlace1Click();
     void RemovePlaceClick(int row);
     void PlaceRowDblClick(int row);
+    // The zone list's filter line (the view passes on each edit and the
+    // keys it does not handle itself) and "&New Place...", the place dialog.
+    void ZoneFilterEdited(const std::string& text);
+    void ZoneFilterKey(ListKey key);
+    void NewPlace1Click();
+    void PlaceSearchEdited(const std::string& text);
+    void PlaceKey(ListKey key);        // Escape also stands for the dialog's close button
+    void PlaceRowClicked(int row);     // selects the row
+    void PlaceRowDoubleClicked(int row); // chooses it
 
     const Form1State& state() const { return state_; }
 
@@ -147,6 +160,14 @@ private:
     void ShowError(const std::exception& e);
     // The end's write, once: the close's, or only what is not on disk yet.
     bool WriteAtEnd(bool whole);
+    void OpenZoneFilter();
+    void NarrowZoneRows(const std::string& text);
+    void CloseZoneList();
+    void OpenPlaceDialog(const std::string& search);
+    void NarrowPlaces(const std::string& text);
+    void ChoosePlace();
+    std::optional<std::size_t> PlaceEntry(const FoundPlace& place);
+    void LoadAddedEntry(std::size_t entry, const std::string& text, const std::string& zoneId);
 
     struct EntryOffset {
         Real6 offset;
@@ -178,6 +199,7 @@ private:
     MoveSettle moves_;
     bool unsaved_ = false;   // a write failed since the last one that succeeded
     bool closed_ = false;
+    std::shared_ptr<const PlaceCatalog> places_;
 };
 
 } // namespace zorvane

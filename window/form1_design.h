@@ -18,5 +18,7 @@ inline constexpr DesignRect kLblSec = {120, 14, 30, 32};
 inline constexpr DesignRect kLblQth = {6, 50, 180, 13}; // docked to the panel's bottom
 inline constexpr DesignRect kListBox1 = {8, 80, 185, 213};
 inline constexpr int kListRowHeight = 13;
+// Over the open list's panel, between the digits and the list.
+inline constexpr DesignRect kZoneFilter = {8, 54, 185, 22};
 
 } // namespace zorvane::design

@@ -15,12 +15,22 @@ void TForm1::TimeZone1Click()
     open.height += PlacesHeight();
     view_.SetClientSize(open);
     Show(Control::SelPfx, state_.zoneName);
+    if (!state_.listOpen)
+        OpenZoneFilter(); // each opening starts with no filter
+    state_.listOpen = true;
 }
 
 void TForm1::ListBox1Click(int row)
 {
+    if (row == kNewPlaceRow) {
+        OpenPlaceDialog(state_.zoneFilterText);
+        return;
+    }
     if (row < 0 || row >= kZoneRows)
         return; // no row selected: nothing to choose
+    state_.listOpen = false;
+    view_.ShowFilter(false);
+    state_.chosenRow = row;
     if (state_.places.adding) {
         AddPlace(row);
         return;

@@ -16,6 +16,8 @@
 #include "settings/settings_paths.h"
 #include "core/zone_rules.h"
 #include "core/zone_table.h"
+#include "window/narrowed_list.h"
+#include "window/place_search.h"
 
 namespace zorvane {
 
@@ -41,6 +43,12 @@ struct Form1State {
     std::int32_t textColor = 0;         // the digits' and the location's text
 
     MorePlacesState places;             // the rows beneath the panel
+    // The zone list while it is open, and the place dialog.
+    bool listOpen = false;
+    int chosenRow = NarrowedList::kNone; // the row chosen last, which the list keeps selected
+    std::string zoneFilterText;          // as typed
+    NarrowedList zoneFilter;
+    PlaceSearch placeSearch;
 
     const std::string& Text(Control c) const { return texts[static_cast<int>(c)]; }
 

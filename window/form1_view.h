@@ -22,6 +22,12 @@ namespace zorvane {
 // The controls of the clock face, by their design names.
 enum class Control { Panel1, lblHour, lblMin, lblSec, lblQTH, SelPfx };
 
+// The zone list's last row while a filter is typed: "&New Place...".
+constexpr int kNewPlaceRow = -2;
+
+// The keys a filter line or the place dialog's search line passes on.
+enum class ListKey { Up, Down, Enter, Escape };
+
 struct WindowFrame {
     bool titleBar = true;
     bool onTop = false;
@@ -88,6 +94,21 @@ public:
     // The "&More Places" submenu below "&Add...": one remove item per row,
     // in row order, reported by row; and whether "&Add..." can be chosen.
     virtual void SetPlaceMenu(const std::vector<std::string>& removeCaptions, bool canAdd) = 0;
+    // The zone list's filter line, above the list while it is open. The
+    // list shows the entries given, in table order, and after them, with
+    // newPlaceRow, the row "&New Place...".
+    virtual void ShowZoneRows(const std::vector<int>& entries, bool newPlaceRow) = 0;
+    virtual void SelectZoneRow(int row) = 0; // an entry, kNewPlaceRow, or -1: none; reports nothing
+    virtual void SetFilterText(const std::string& text) = 0;
+    virtual void ShowFilter(bool shown) = 0; // shown: with the keyboard focus
+
+    // The place dialog, above the clock: a search line over the matching
+    // places of the time-zone database.
+    virtual void OpenPlaceDialog(const std::string& search) = 0;
+    virtual void ShowPlaceRows(const std::vector<std::string>& rows, int selected) = 0; // selected: -1 none
+    virtual void SelectPlaceRow(int row) = 0;
+    virtual void ShowPlaceMessage(const std::string& line) = 0; // empty: no line
+    virtual void ClosePlaceDialog() = 0;
 };
 
 } // namespace zorvane

@@ -15,6 +15,7 @@ enum class MenuItem {
     Size1, Size100, Size125, Size150, Size200, Size300, Size400,
     TwelveHour1, Seconds1, Date1,
     MorePlaces1, AddPlace1,
+    NewPlace1,
 };
 
 enum class MenuKind { Check, Submenu, Radio, Command };
@@ -27,7 +28,7 @@ struct MenuEntry {
 };
 
 // In the order the menu shows them.
-constexpr std::array<MenuEntry, 26> kMenu{{
+constexpr std::array<MenuEntry, 27> kMenu{{
     {MenuItem::OnTop1, "Always &on Top", MenuKind::Check, std::nullopt},
     {MenuItem::NoTitle1, "&Title Bar", MenuKind::Check, std::nullopt},
     {MenuItem::Appearance1, "&Appearance", MenuKind::Submenu, std::nullopt},
@@ -50,6 +51,7 @@ constexpr std::array<MenuEntry, 26> kMenu{{
     {MenuItem::Seconds1, "&Seconds", MenuKind::Check, std::nullopt},
     {MenuItem::Date1, "&Date", MenuKind::Check, std::nullopt},
     {MenuItem::TimeZone1, "Time &Zone", MenuKind::Command, std::nullopt},
+    {MenuItem::NewPlace1, "&New Place...", MenuKind::Command, std::nullopt},
     // Its remove items follow "&Add...", one per place, as the places are.
     {MenuItem::MorePlaces1, "&More Places", MenuKind::Submenu, std::nullopt},
     {MenuItem::AddPlace1, "&Add...", MenuKind::Command, MenuItem::MorePlaces1},

@@ -33,6 +33,28 @@ public:
             result.nextChange = zone.lookup(change.to).trans.time_since_epoch().count();
         return result;
     }
+
+    // The database marks its daylight periods: the first period from the
+    // instant on that is not one gives the standard offset (for Dublin,
+    // whose winter is the marked one, the summer's).
+    std::optional<int> StandardMinutesAt(std::string_view zoneId, UnixSeconds at) const override
+    {
+        constexpr int kPeriodsLooked = 4;
+        cctz::time_zone zone;
+        if (!cctz::load_time_zone(std::string(zoneId), &zone))
+            return std::nullopt;
+        cctz::time_point<cctz::seconds> instant{cctz::seconds(at)};
+        for (int i = 0; i < kPeriodsLooked; ++i) {
+            const cctz::time_zone::absolute_lookup period = zone.lookup(instant);
+            if (!period.is_dst)
+                return period.offset / kSecondsPerMinute;
+            cctz::time_zone::civil_transition change;
+            if (!zone.next_transition(instant, &change))
+                break;
+            instant = zone.lookup(change.to).trans;
+        }
+        return ZoneRules::StandardMinutesAt(zoneId, at);
+    }
 };
 
 } // namespace

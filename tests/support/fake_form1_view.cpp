@@ -66,6 +66,34 @@ std::optional<std::int32_t> FakeForm1View::ChooseColor(std::int32_t current)
     return a.color;
 }
 
+void FakeForm1View::ShowZoneRows(const std::vector<int>& entries, bool withNewPlace)
+{
+    zoneRows = entries;
+    newPlaceRow = withNewPlace;
+}
+
+void FakeForm1View::OpenPlaceDialog(const std::string& search)
+{
+    placeDialogOpen = true;
+    placeSearch = search;
+}
+
+void FakeForm1View::ShowPlaceRows(const std::vector<std::string>& shown, int selected)
+{
+    placeDialogRows = shown;
+    placeSelected = selected;
+}
+
+std::vector<std::string> FakeForm1View::ZoneRowTexts()
+{
+    std::vector<std::string> shown;
+    for (const int entry : zoneRows)
+        shown.push_back(rows[entry]);
+    if (newPlaceRow)
+        shown.emplace_back("New Place...");
+    return shown;
+}
+
 void FakeForm1View::SetFaceLayout(const FaceLayout& l)
 {
     layout = l;

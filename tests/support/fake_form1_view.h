@@ -48,6 +48,18 @@ public:
     std::map<Control, std::string> spoken;
     std::optional<int> moveTimer;        // the move timer's delay while it runs
 
+    // The zone list's filter and the place dialog, as last told (not logged).
+    std::vector<int> zoneRows;       // the entries the list shows
+    bool newPlaceRow = false;
+    int zoneRowSelected = -1;
+    std::string filterText;
+    bool filterShown = false;
+    bool placeDialogOpen = false;
+    std::string placeSearch;         // the search line's text as the dialog opened
+    std::vector<std::string> placeDialogRows;
+    int placeSelected = -1;
+    std::string placeMessage;
+
     // The color dialog's answers: a color, nothing (cancel), or a failure.
     struct Answer {
         std::optional<std::int32_t> color;
@@ -101,6 +113,17 @@ public:
     void SetPlaceMenu(const std::vector<std::string>& removeCaptions, bool canAdd) override;
     // Each row as "Tokyo 04:05 +1", in order.
     std::vector<std::string> PlaceLines() const;
+    void ShowZoneRows(const std::vector<int>& entries, bool withNewPlace) override;
+    void SelectZoneRow(int row) override { zoneRowSelected = row; }
+    void SetFilterText(const std::string& text) override { filterText = text; }
+    void ShowFilter(bool shown) override { filterShown = shown; }
+    void OpenPlaceDialog(const std::string& search) override;
+    void ShowPlaceRows(const std::vector<std::string>& rows, int selected) override;
+    void SelectPlaceRow(int row) override { placeSelected = row; }
+    void ShowPlaceMessage(const std::string& line) override { placeMessage = line; }
+    void ClosePlaceDialog() override { placeDialogOpen = false; }
+    // The texts of the rows the zone list shows.
+    std::vector<std::string> ZoneRowTexts();
 
     // Remembers the call; throws when it is the one set to fail.
     void Record(const std::string& call);

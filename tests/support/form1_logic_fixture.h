@@ -23,6 +23,7 @@ public:
     UtcTime now = At(12, 34, 56);
     std::shared_ptr<const ZoneRules> zoneRules; // none: no time-zone database
     std::vector<std::string> warnings;          // what went to standard error
+    std::shared_ptr<const PlaceCatalog> places; // none: no place database
 
     std::string IniPath() const { return dir_.File("zorvane.INI"); }
     void WriteIni(const std::string& bytes) const { ASSERT_TRUE(WriteBytes(IniPath(), bytes)); }

@@ -9,6 +9,8 @@ Form1Widget& FormFixture::Open()
     env.utcNow = [this] { return now; };
     env.dotsPerInchX = [this] { return dpi; };
     env.showError = [this](const std::string& m) { errors.push_back(m); };
+    env.zoneRules = zoneRules;
+    env.places = places;
     form_ = std::make_unique<Form1Widget>(env);
     return *form_;
 }

@@ -18,6 +18,8 @@ public:
     UtcTime now = At(12, 34, 56);
     double dpi = 96.0;
     std::vector<std::string> errors;
+    std::shared_ptr<const ZoneRules> zoneRules; // none: fixed offsets only
+    std::shared_ptr<const PlaceCatalog> places; // none: no place database
 
     QString IniPath() const { return dir_.filePath("zorvane.INI"); }
 

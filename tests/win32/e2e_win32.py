@@ -598,6 +598,37 @@ class Rules(unittest.TestCase):
             self.assertEqual(clock.kept_but_the_eight_values(), "kept")
         finally:
             clock.end()
+class Places(unittest.TestCase):
+    """A typed filter over the zone list chosen by Enter, and a place of
+    Windows' own zones added by keyboard."""
+
+    def test_filter_then_a_place_of_the_systems_zones(self):
+        clock = Clock(b"[Settings]\r\nTitleBar=0\r\n" + TABLE)
+        try:
+            clock.wait_face("the clock to be active", lambda f: f["active"] == "1", START_S)
+            clock.choose("z")
+            clock.wait_face("the list open", lambda f: f["client"] == "200 325")
+            clock.xdo("type", "--delay", "50", "eucl")
+            face = clock.wait_face("the rows narrowed", lambda f: f["rows"] == "2")
+            self.assertEqual((face.get("row.0"), face.get("row.1")), ("Eucla", "New Place..."))
+            clock.xdo("key", "Return")
+            clock.wait_face("Eucla chosen", lambda f: f["lblQTH"] == "Eucla" and f["client"] == "200 70")
+
+            clock.choose("n")
+            clock.wait_dialog("New Place", "child.15")
+            clock.xdo("type", "--delay", "50", "kathmandu")
+            clock.xdo("key", "Return")
+            clock.wait_face("Kathmandu's time", lambda f: f["lblQTH"] == "Kathmandu" and shows_offset(f, 5.75))
+            ini = clock.ini()
+            self.assertIn(b"[TimeZoneTable]\r\nTotal=4\r\n0=+05 50 India\r\n1=-03 50 Newfoundland\r\n"
+                          b"2=+09 75 Eucla\r\n3=+05 75 Kathmandu\r\n", ini)
+            self.assertTrue(ini.endswith(b"\r\n[TimeZoneRules]\r\n3=Asia/Kathmandu\r\n"), ini)
+            self.assertEqual(clock.close_from_window_manager(), 0)
+            self.assertEqual(value_of(clock.ini(), "Timezone", "Area"), "3")
+        finally:
+            clock.end()
+
+
 def read_file(path):
     try:
         with open(path, "rb") as f:

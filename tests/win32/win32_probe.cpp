@@ -171,13 +171,15 @@ BOOL CALLBACK PrintChild(HWND hwnd, LPARAM)
     return TRUE;
 }
 
-// A window of the program's own, owned by the clock: the About window or a
-// message box.
+// A window of the program's own, owned by the clock: the About window, a
+// message box or the place dialog.
 int Owned(const wchar_t* caption)
 {
     const HWND form = MainWindow();
-    const HWND window = FindWindowW(L"#32770", caption);
-    if (!window) {
+    HWND window = FindWindowW(L"#32770", caption);
+    if (!window) // a window of the program's own class (the place dialog)
+        window = FindWindowW(nullptr, caption);
+    if (!window || window == form) {
         Print("window", "none");
         return 1;
     }

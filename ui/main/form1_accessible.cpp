@@ -21,7 +21,7 @@ Form1Widget* FormOf(QObject* object)
 
 // The main window: a frame, titled as its title bar. The caption beneath
 // the panel is left out of its children, and so are the rows of more places
-// while there are none.
+// while there are none, and the zone filter while the list is closed.
 class FrameAccessible : public QAccessibleWidget {
 public:
     explicit FrameAccessible(Form1Widget* form) : QAccessibleWidget(form, QAccessible::Window) {}
@@ -41,9 +41,13 @@ private:
         const QObject* caption = form->SelPfx;
         // The rows of more places are there only while there are any.
         const QObject* noRows = form->Places() && form->Places()->count() == 0 ? form->Places() : nullptr;
-        for (int i = 0; i < QAccessibleWidget::childCount(); ++i)
-            if (QAccessibleInterface* c = QAccessibleWidget::child(i); c && c->object() != caption && c->object() != noRows)
+        const QWidget* filter = form->ZoneFilter1;
+        for (int i = 0; i < QAccessibleWidget::childCount(); ++i) {
+            QAccessibleInterface* c = QAccessibleWidget::child(i);
+            const bool hiddenFilter = filter && c && c->object() == filter && filter->isHidden();
+            if (c && c->object() != caption && c->object() != noRows && !hiddenFilter)
                 shown << c;
+        }
         return shown;
     }
 };

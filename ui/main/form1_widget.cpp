@@ -28,7 +28,8 @@ QString FromUtf8(std::string_view text)
 
 Form1Widget::Form1Widget(FormEnvironment env, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
-      env_(std::move(env)), logic_(*this, Form1Environment{env_.settings, env_.utcNow, env_.zoneRules, {}, env_.placeShift, LocaleDate})
+      env_(std::move(env)), logic_(*this, Form1Environment{env_.settings, env_.utcNow, env_.zoneRules, {}, env_.placeShift, LocaleDate,
+                                    env_.places})
 {
     InstallForm1Accessibility();
     placement_ = new WindowPlacement(this, windowManager_);

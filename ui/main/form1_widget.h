@@ -12,6 +12,8 @@
 #include "window/form1.h"
 #include "window/form1_view.h"
 #include "ui/main/form_environment.h"
+#include "ui/main/list_search_line.h"
+#include "ui/main/place_dialog.h"
 #include "ui/main/modal_watch.h"
 #include "ui/main/place_rows.h"
 #include "ui/main/reader_watch.h"
@@ -49,6 +51,8 @@ public:
     SecondTimer* Timer1 = nullptr;
     QMenu* PopupMenu1 = nullptr;
     QColorDialog* ColorDialog1 = nullptr;
+    ListSearchLine* ZoneFilter1 = nullptr; // above the list while it is open; made when it first opens
+    PlaceDialog* PlaceDialog1 = nullptr;   // made when it first opens
 
     // Form1View
     double DotsPerInchX() const override;
@@ -83,6 +87,15 @@ public:
     // The rows of more places beneath the panel, and the submenu's remove items.
     PlaceRows* Places() const { return placeRows_; }
     const std::vector<QAction*>& RemovePlaceItems() const { return removeItems_; }
+    void ShowZoneRows(const std::vector<int>& entries, bool newPlaceRow) override;
+    void SelectZoneRow(int row) override;
+    void SetFilterText(const std::string& text) override;
+    void ShowFilter(bool shown) override;
+    void OpenPlaceDialog(const std::string& search) override;
+    void ShowPlaceRows(const std::vector<std::string>& rows, int selected) override;
+    void SelectPlaceRow(int row) override;
+    void ShowPlaceMessage(const std::string& line) override;
+    void ClosePlaceDialog() override;
 
 signals:
     void Closed(); // after the settings were written, or failed to be
@@ -101,6 +114,8 @@ protected:
 private:
     void BuildDesign();
     void BuildMenu();
+    void BuildZoneFilter();
+    void PlaceZoneFilter(const FaceLayout& layout);
     FaceLabel* Label(Control control) const;
     void ApplyFlags(Qt::WindowFlags flags);
     void FollowModal(bool modalOpen);

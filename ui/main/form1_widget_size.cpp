@@ -35,6 +35,8 @@ void Form1Widget::SetFaceLayout(const FaceLayout& layout)
     SelPfx->setFont(names);
     SelPfx->setGeometry(FromDesign(layout.listCaption));
     placeRows_->SetScale(layout.namePixels, layout.rowBevelWidth);
+    if (ZoneFilter1)
+        PlaceZoneFilter(layout);
 }
 
 void Form1Widget::SetWakePeriod(int seconds)

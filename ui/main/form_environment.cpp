@@ -5,6 +5,7 @@
 
 #include "ui/main/error_box.h"
 #include "zones/system_zone_rules.h"
+#include "zones/tzdata_places.h"
 #include "zones/utc_clock.h"
 
 namespace zorvane {
@@ -20,6 +21,7 @@ FormEnvironment SystemEnvironment(SettingsPaths settings)
     };
     env.showError = [](const std::string& text) { ShowErrorBox(text); };
     env.zoneRules = SystemZoneRules();
+    env.places = TzdataPlaces(); // read when the dialog first opens
     return env;
 }
 

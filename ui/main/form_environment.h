@@ -8,6 +8,7 @@
 #include "window/geometry.h"
 #include "settings/settings_paths.h"
 #include "core/zone_rules.h"
+#include "core/place_catalog.h"
 
 namespace zorvane {
 
@@ -18,6 +19,7 @@ struct FormEnvironment {
     std::function<void(const std::string&)> showError; // the application's error box
     std::shared_ptr<const ZoneRules> zoneRules;        // the time-zone database; none: fixed offsets only
     WindowShift placeShift{};                         // from the saved place, at start-up
+    std::shared_ptr<const PlaceCatalog> places;        // what "&New Place..." offers; none: no database
 };
 
 // The real surroundings for the given settings files: the system clock, the

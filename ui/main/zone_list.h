@@ -4,6 +4,8 @@
 // selects; the right one is the context menu's.
 #include <QListWidget>
 
+#include <vector>
+
 #include "core/zone_table.h"
 
 namespace zorvane {
@@ -21,8 +23,16 @@ public:
     // Selects the row and reports it chosen, as a click on it does.
     void ChooseRow(int row);
 
+    // The rows a filter leaves, and after them "New Place..." (an item
+    // made when it is first shown, so the list is the table's until then).
+    void ShowRows(const std::vector<int>& entries, bool newPlaceRow);
+    void SelectRow(int row); // an entry, kNewPlaceRow or -1; reports nothing
+
 signals:
-    void RowChosen(int row); // -1 when no row is selected
+    void RowChosen(int row); // -1 when no row is selected, kNewPlaceRow for "New Place..."
+
+private:
+    int RowId(int index) const; // the item's row as TForm1 names it
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

@@ -51,6 +51,7 @@ public:
         s.focused = list_->hasFocus() && list_->currentRow() == row_;
         const QRect r = list_->visualItemRect(list_->item(row_));
         s.offscreen = !IsDrawn(list_) || !list_->viewport()->visibleRegion().intersects(r);
+        s.invisible = list_->isRowHidden(row_); // left out by the filter
         return s;
     }
 
