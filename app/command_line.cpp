@@ -4,9 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "app/executable_path.h"
 #include "core/messages.h"
+
+#include "app/executable_path.h"
 #include "app/zones_command.h"
+
 #include "generated/zorvane_version.h"
 
 namespace zorvane {
@@ -33,9 +35,8 @@ CommandLine ReadCommandLine(int argc, const char* const* argv)
 std::optional<int> AnswerInTerminal(const CommandLine& line)
 {
     const std::optional<std::string> settingsFile = line.Value("settings");
-    const std::optional<EarlyExit> answer =
-        AnswerCommandLine(line, {ZORVANE_VERSION, [&] { return Help(settingsFile); },
-                                 [&] { return ZonesListing(settingsFile); }});
+    const std::optional<EarlyExit> answer = AnswerCommandLine(
+        line, {ZORVANE_VERSION, [&] { return Help(settingsFile); }, [&] { return ZonesListing(settingsFile); }});
     if (!answer)
         return std::nullopt;
     std::fputs(answer->out.c_str(), stdout);

@@ -1,9 +1,8 @@
 #include "app/display_check.h"
 
-#include <xcb/xcb.h>
-
 #include <cstdlib>
 #include <string_view>
+#include <xcb/xcb.h>
 
 #include "core/messages.h"
 

@@ -3,16 +3,19 @@
 #include <optional>
 #include <utility>
 
+#include "core/messages.h"
+#include "core/options.h"
+
+#include "settings/settings_claim.h"
+
+#include "ui/main/error_box.h"
+#include "ui/main/form1_widget.h"
+
 #include "app/command_line.h"
 #include "app/display_check.h"
-#include "ui/main/error_box.h"
 #include "app/executable_path.h"
-#include "ui/main/form1_widget.h"
-#include "core/messages.h"
 #include "app/no_bus_launch.h"
 #include "app/platform_start.h"
-#include "settings/settings_claim.h"
-#include "core/options.h"
 #include "app/termination.h"
 #include "app/zorvane_application.h"
 
@@ -69,13 +72,13 @@ int main(int argc, char* argv[])
         env.placeShift = zorvane::kBesideAnotherClock;
     zorvane::Form1Widget form(std::move(env));
     bool endFailed = false; // an end the system asked for could not save
-    zorvane::CloseOnTermination(
-        &form, {[&form, &endFailed] {
-                    endFailed = !form.logic().ClosingForSystem();
-                    form.close();
-                },
-                [&form] { form.logic().MoveSettled(); },
-                {zorvane::ExecutablePath().value_or(argv[0]), "--settings", claimed.paths.write}});
+    zorvane::CloseOnTermination(&form,
+                                {[&form, &endFailed] {
+                                     endFailed = !form.logic().ClosingForSystem();
+                                     form.close();
+                                 },
+                                 [&form] { form.logic().MoveSettled(); },
+                                 {zorvane::ExecutablePath().value_or(argv[0]), "--settings", claimed.paths.write}});
     const zorvane::SaveAtExit saveAtExit([&form] { form.logic().SaveBeforeExit(); });
     form.show();
     const int status = app.exec();

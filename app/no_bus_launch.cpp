@@ -6,7 +6,8 @@
 namespace zorvane {
 
 NoBusLaunch::NoBusLaunch()
-    : active_(!qEnvironmentVariableIsSet("DBUS_SESSION_BUS_ADDRESS") && !qEnvironmentVariableIsSet("AT_SPI_BUS_ADDRESS"))
+    : active_(!qEnvironmentVariableIsSet("DBUS_SESSION_BUS_ADDRESS") &&
+              !qEnvironmentVariableIsSet("AT_SPI_BUS_ADDRESS"))
 {
     if (active_)
         qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");

@@ -8,8 +8,8 @@ namespace zorvane {
 
 class NoBusLaunch {
 public:
-    NoBusLaunch();                 // before the application is made
-    void Done();                   // once it exists: the screen-reader bridge asks now
+    NoBusLaunch(); // before the application is made
+    void Done();   // once it exists: the screen-reader bridge asks now
 
 private:
     bool active_;

@@ -1,7 +1,6 @@
 #include "app/platform_start.h"
 
 #include <QGuiApplication>
-
 #include <cstdio>
 #include <cstdlib>
 #include <string_view>
@@ -29,7 +28,8 @@ std::string NoPlatformLine()
 {
     const std::string_view platform = Environment("QT_QPA_PLATFORM");
     const bool wayland = platform.starts_with("wayland") ||
-                         (platform.empty() && !Environment("WAYLAND_DISPLAY").empty() && Environment("DISPLAY").empty());
+                         (platform.empty() && !Environment("WAYLAND_DISPLAY").empty() &&
+                          Environment("DISPLAY").empty());
     return messages::NoPlatformText(platform, Environment(wayland ? "WAYLAND_DISPLAY" : "DISPLAY"));
 }
 

@@ -7,8 +7,8 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
-#include <memory>
 #include <fcntl.h>
+#include <memory>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -113,8 +113,7 @@ void CloseOnTermination(QObject* owner, TerminationHandlers handlers)
     auto* notifier = new QSocketNotifier(fds[1], QSocketNotifier::Read, owner);
     QObject::connect(notifier, &QSocketNotifier::activated, owner, [fd = fds[1], end] {
         char buffer[16];
-        while (::read(fd, buffer, sizeof buffer) > 0) {
-        }
+        while (::read(fd, buffer, sizeof buffer) > 0) {}
         (*end)();
     });
 
@@ -135,10 +134,9 @@ void CloseOnTermination(QObject* owner, TerminationHandlers handlers)
                      [saveNow = handlers.saveNow](QSessionManager&) { saveNow(); });
     // The toolkit's own restart command ("-session ID") names no settings
     // file: a restored session would start the clock on another one.
-    QObject::connect(app, &QApplication::saveStateRequest, owner,
-                     [command = ToQt(handlers.restartCommand)](QSessionManager& manager) {
-                         manager.setRestartCommand(command);
-                     });
+    QObject::connect(
+        app, &QApplication::saveStateRequest, owner,
+        [command = ToQt(handlers.restartCommand)](QSessionManager& manager) { manager.setRestartCommand(command); });
 }
 
 } // namespace zorvane

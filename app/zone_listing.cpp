@@ -9,6 +9,7 @@
 #include "core/text.h"
 #include "core/unix_time.h"
 #include "core/zone_id.h"
+
 #include "settings/more_places_section.h"
 #include "settings/settings_keys.h"
 #include "settings/zone_rules_section.h"

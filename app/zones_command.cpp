@@ -2,10 +2,13 @@
 
 #include <chrono>
 
-#include "app/executable_path.h"
 #include "core/messages.h"
+
 #include "settings/settings_file.h"
+
 #include "zones/system_zone_rules.h"
+
+#include "app/executable_path.h"
 #include "app/zone_listing.h"
 
 namespace zorvane {

@@ -1,14 +1,14 @@
 #include "app/zorvane_application.h"
 
-#include "core/every_second.h"
-
 #include <QIcon>
 #include <QImage>
 #include <QImageReader>
 #include <QPixmap>
 
-#include "ui/main/error_box.h"
+#include "core/every_second.h"
 #include "core/messages.h"
+
+#include "ui/main/error_box.h"
 
 namespace zorvane {
 

@@ -3,8 +3,9 @@
 #include <benchmark/benchmark.h>
 
 #include "core/clock.h"
-#include "settings/ini/document_reader.h"
 #include "core/zone_table.h"
+
+#include "settings/ini/document_reader.h"
 
 namespace {
 

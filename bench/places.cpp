@@ -67,7 +67,8 @@ int main(int argc, char** argv)
             const auto start = std::chrono::steady_clock::now();
             form.logic().ZoneFilterEdited(std::string(kTyped.substr(0, chars)));
             QApplication::processEvents(); // the list lays out its rows
-            perKey.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+            perKey.push_back(
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
         }
     }
     std::sort(perKey.begin(), perKey.end());

@@ -13,7 +13,6 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/extensions/Xdamage.h>
-
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
@@ -136,8 +135,8 @@ long WindowPid(Display* dpy, Window w)
     unsigned long count, after;
     unsigned char* data = nullptr;
     long pid = -1;
-    if (XGetWindowProperty(dpy, w, atom, 0, 1, False, XA_CARDINAL, &type, &format, &count, &after, &data) ==
-            Success && data && count == 1)
+    if (XGetWindowProperty(dpy, w, atom, 0, 1, False, XA_CARDINAL, &type, &format, &count, &after, &data) == Success &&
+        data && count == 1)
         pid = static_cast<long>(*reinterpret_cast<unsigned long*>(data));
     if (data)
         XFree(data);
@@ -297,7 +296,8 @@ int main(int argc, char** argv)
         if (rp.realtimeMs - lastGroup > 5) {
             lastGroup = rp.realtimeMs;
             if (std::getenv("PROBE_TRACE"))
-                std::fprintf(stderr, "repaint at %.1f ms past the second, %ld pixels\n", std::fmod(rp.realtimeMs, 1000.0), rp.pixels);
+                std::fprintf(stderr, "repaint at %.1f ms past the second, %ld pixels\n",
+                             std::fmod(rp.realtimeMs, 1000.0), rp.pixels);
             phases.push_back(std::fmod(rp.realtimeMs, 1000.0));
             ++perSecond[static_cast<long long>(rp.realtimeMs / 1000)];
         }
@@ -313,15 +313,16 @@ int main(int argc, char** argv)
         }
     }
     std::printf("{\"mapped_ms\": %.1f, \"first_paint_ms\": %.1f, \"rss_kib\": %ld, \"pss_kib\": %ld, "
-                "\"threads\": %d, \"cpu_ms_per_min\": %.1f, \"server_cpu_ms_per_min\": %.1f, \"wakeups_per_s\": %.2f, \"voluntary_per_s\": %.2f, "
+                "\"threads\": %d, \"cpu_ms_per_min\": %.1f, \"server_cpu_ms_per_min\": %.1f, \"wakeups_per_s\": %.2f, "
+                "\"voluntary_per_s\": %.2f, "
                 "\"involuntary_per_s\": %.2f, \"repaints\": %zu, \"phase_median_ms\": %.1f, \"phase_p99_ms\": %.1f, "
                 "\"phase_max_ms\": %.1f, \"seconds_without_repaint\": %d, \"seconds_with_two_or_more\": %d, "
                 "\"pixels_per_s\": %.0f}\n",
                 r.mappedMs, r.firstPaintMs, r.rssKiB, r.pssKiB, r.threads, r.cpuMsPerMinute, r.serverCpuMsPerMinute,
-                r.switchesPerSecond,
-                r.voluntaryPerSecond, r.involuntaryPerSecond, phases.size(), Percentile(phases, 0.5),
-                Percentile(phases, 0.99), phases.empty() ? -1 : *std::max_element(phases.begin(), phases.end()),
-                silent, doubled, r.seconds > 0 ? pixels / r.seconds : -1);
+                r.switchesPerSecond, r.voluntaryPerSecond, r.involuntaryPerSecond, phases.size(),
+                Percentile(phases, 0.5), Percentile(phases, 0.99),
+                phases.empty() ? -1 : *std::max_element(phases.begin(), phases.end()), silent, doubled,
+                r.seconds > 0 ? pixels / r.seconds : -1);
     XCloseDisplay(dpy);
     return r.firstPaintMs >= 0 ? 0 : 1;
 }

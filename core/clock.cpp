@@ -1,8 +1,8 @@
 #include "core/clock.h"
 
-#include "core/every_second.h"
-
 #include <cmath>
+
+#include "core/every_second.h"
 
 namespace zorvane {
 
@@ -76,8 +76,7 @@ ZORVANE_EVERY_SECOND std::string PadTwo(const std::string& text)
 
 ZORVANE_EVERY_SECOND FaceTexts ClockTexts(int hour, int minute, int second)
 {
-    return {PadTwo(std::to_string(hour)) + ":", PadTwo(std::to_string(minute)) + ":",
-            PadTwo(std::to_string(second))};
+    return {PadTwo(std::to_string(hour)) + ":", PadTwo(std::to_string(minute)) + ":", PadTwo(std::to_string(second))};
 }
 
 } // namespace zorvane

@@ -61,7 +61,10 @@ inline std::string Joined(std::initializer_list<std::string_view> parts)
 }
 
 // "zorvane --version": the name and the version.
-inline std::string VersionText(std::string_view version) { return Joined({kTitle, " ", version, "\n"}); }
+inline std::string VersionText(std::string_view version)
+{
+    return Joined({kTitle, " ", version, "\n"});
+}
 
 // A refused command line: "zorvane: unrecognized option '--bogus'", the
 // usage and where to read more.
@@ -70,7 +73,10 @@ inline std::string UsageErrorText(std::string_view error)
     return Joined({kProgramName, ": ", error, "\n", kUsage, kTryHelp});
 }
 
-inline std::string UnrecognizedOption(std::string_view option) { return Joined({"unrecognized option '", option, "'"}); }
+inline std::string UnrecognizedOption(std::string_view option)
+{
+    return Joined({"unrecognized option '", option, "'"});
+}
 inline std::string InvalidOption(char letter)
 {
     return Joined({"invalid option -- '", std::string_view(&letter, 1), "'"});
@@ -79,7 +85,10 @@ inline std::string AmbiguousOption(std::string_view option, std::string_view pos
 {
     return Joined({"option '", option, "' is ambiguous; possibilities:", possibilities});
 }
-inline std::string NeedsArgument(std::string_view option) { return Joined({"option '", option, "' requires an argument"}); }
+inline std::string NeedsArgument(std::string_view option)
+{
+    return Joined({"option '", option, "' requires an argument"});
+}
 inline std::string NeedsArgument(char letter)
 {
     return Joined({"option requires an argument -- '", std::string_view(&letter, 1), "'"});
@@ -92,7 +101,10 @@ inline std::string NamesAFolder(std::string_view option, std::string_view value)
 {
     return Joined({"option '", option, "' needs a file, not a folder: '", value, "'"});
 }
-inline std::string ExtraOperand(std::string_view operand) { return Joined({"extra operand '", operand, "'"}); }
+inline std::string ExtraOperand(std::string_view operand)
+{
+    return Joined({"extra operand '", operand, "'"});
+}
 
 // No display to open (over ssh, DISPLAY unset or wrong): one line.
 inline std::string NoDisplayText(std::string_view display)
@@ -123,8 +135,8 @@ inline std::string HelpText(std::string_view optionsTable, std::string_view sett
                                "menu.\n\n",
                                optionsTable, "\nSettings file: ", settingsFile, "\n"});
     if (readFirst != settingsFile)
-        text.append(Joined({"  (not there yet: the first start reads ", readFirst,
-                            ", and the first save creates it from that)\n"}));
+        text.append(Joined(
+            {"  (not there yet: the first start reads ", readFirst, ", and the first save creates it from that)\n"}));
     text.append("A clock started on a file another running clock keeps takes a file of its own beside it\n"
                 "(NAME-2.INI, NAME-3.INI, ...), made from that file.\n");
     return text;

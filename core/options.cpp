@@ -52,9 +52,7 @@ const OptionSpec* ByName(std::span<const OptionSpec> options, std::string_view n
 
 class Reader {
 public:
-    Reader(std::span<const std::string> args, std::span<const OptionSpec> options) : args_(args), options_(options)
-    {
-    }
+    Reader(std::span<const std::string> args, std::span<const OptionSpec> options) : args_(args), options_(options) {}
 
     CommandLine Read()
     {

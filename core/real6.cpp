@@ -1,11 +1,10 @@
 #include "core/real6.h"
 
-#include "core/every_second.h"
-
 #include <cmath>
 #include <stdexcept>
 #include <string>
 
+#include "core/every_second.h"
 #include "core/messages.h"
 
 namespace zorvane {
@@ -13,7 +12,7 @@ namespace zorvane {
 namespace {
 constexpr int kBias = 129;
 constexpr int kFractionBits = 39;
-}
+} // namespace
 
 ZORVANE_EVERY_SECOND double Real6::ToDouble() const
 {
@@ -25,8 +24,7 @@ ZORVANE_EVERY_SECOND double Real6::ToDouble() const
     const bool negative = (fraction >> kFractionBits) & 1;
     fraction &= (std::uint64_t{1} << kFractionBits) - 1;
     const std::uint64_t significand = fraction | (std::uint64_t{1} << kFractionBits);
-    const double magnitude = std::ldexp(static_cast<double>(significand),
-                                        bytes[0] - kBias - kFractionBits);
+    const double magnitude = std::ldexp(static_cast<double>(significand), bytes[0] - kBias - kFractionBits);
     return negative ? -magnitude : magnitude;
 }
 

@@ -9,9 +9,9 @@ namespace {
 // The base letters of U+00C0 to U+017F, one per code point; '*' marks the
 // few that fold to two letters or to none (× and ÷ stay as they are).
 constexpr std::u32string_view kLatinBase =
-    U"aaaaaa*ceeeeiiiidnooooo*ouuuuy**aaaaaa*ceeeeiiiidnooooo*ouuuuy*y"   // U+00C0..U+00FF
+    U"aaaaaa*ceeeeiiiidnooooo*ouuuuy**aaaaaa*ceeeeiiiidnooooo*ouuuuy*y"    // U+00C0..U+00FF
     U"aaaaaaccccccccddddeeeeeeeeeegggggggghhhhiiiiiiiiii**jjkkkllllllllll" // U+0100..U+0142
-    U"nnnnnnnnnoooooo**rrrrrrssssssssttttttuuuuuuuuuuuuwwyyyzzzzzzs";    // U+0143..U+017F
+    U"nnnnnnnnnoooooo**rrrrrrssssssssttttttuuuuuuuuuuuuwwyyyzzzzzzs";      // U+0143..U+017F
 
 constexpr char32_t kLatinFirst = 0xC0;
 constexpr char32_t kCombiningFirst = 0x300; // the accents written after their letter
@@ -33,11 +33,15 @@ void AppendFolded(std::string& out, char32_t c)
             return;
         }
         switch (c) {
-        case U'Æ': case U'æ': out += "ae"; return;
-        case U'Þ': case U'þ': out += "th"; return;
+        case U'Æ':
+        case U'æ': out += "ae"; return;
+        case U'Þ':
+        case U'þ': out += "th"; return;
         case U'ß': out += "ss"; return;
-        case U'Ĳ': case U'ĳ': out += "ij"; return;
-        case U'Œ': case U'œ': out += "oe"; return;
+        case U'Ĳ':
+        case U'ĳ': out += "ij"; return;
+        case U'Œ':
+        case U'œ': out += "oe"; return;
         default: break; // × and ÷
         }
     }

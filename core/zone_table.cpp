@@ -22,8 +22,7 @@ int DigitValue(char32_t c, bool hex)
 }
 } // namespace
 
-ListIndexError::ListIndexError(int index)
-    : std::out_of_range(messages::ListIndexTooLarge(index))
+ListIndexError::ListIndexError(int index) : std::out_of_range(messages::ListIndexTooLarge(index))
 {
 }
 
@@ -75,8 +74,7 @@ void LoadZoneTable(const ProfileReader& profile, ZoneTable& table, ZoneRowSink& 
 {
     const std::int32_t total = profile.ReadInteger("TimeZoneTable", "Total", 0);
     for (std::int32_t i = 0; i < total && i < kZoneSlots; ++i) {
-        const ZoneEntry entry =
-            ParseZoneEntry(profile.ReadString("TimeZoneTable", std::to_string(i), "Nil"));
+        const ZoneEntry entry = ParseZoneEntry(profile.ReadString("TimeZoneTable", std::to_string(i), "Nil"));
         table.names[i] = entry.name;
         rows.SetRow(i, entry.name); // row 450 does not exist: the load ends there
         table.offsets[i] = MakeZoneOffset(entry.hours, entry.hundredths);

@@ -25,10 +25,8 @@ struct ZoneTable {
 class ProfileReader {
 public:
     virtual ~ProfileReader() = default;
-    virtual std::string ReadString(std::string_view section, std::string_view key,
-                                   std::string_view fallback) const = 0;
-    virtual std::int32_t ReadInteger(std::string_view section, std::string_view key,
-                                     std::int32_t fallback) const = 0;
+    virtual std::string ReadString(std::string_view section, std::string_view key, std::string_view fallback) const = 0;
+    virtual std::int32_t ReadInteger(std::string_view section, std::string_view key, std::int32_t fallback) const = 0;
 };
 
 // The list's error for a row it does not have.

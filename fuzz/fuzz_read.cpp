@@ -4,11 +4,12 @@
 #include <cstdlib>
 #include <string>
 
+#include "core/text.h"
+#include "core/zone_table.h"
+
 #include "settings/ini/document_reader.h"
 #include "settings/more_places_section.h"
 #include "settings/settings_keys.h"
-#include "core/text.h"
-#include "core/zone_table.h"
 
 namespace {
 

@@ -1,11 +1,10 @@
 // A random file and random writes: every written key reads back what was
 // written, every other key reads as before, and every line the writes did
 // not own is still there, byte for byte and in order.
-#include <fuzzer/FuzzedDataProvider.h>
-
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <fuzzer/FuzzedDataProvider.h>
 #include <map>
 #include <string>
 #include <vector>
@@ -17,8 +16,8 @@ namespace {
 using namespace zorvane;
 
 const std::vector<std::string> kSections = {"Settings", "Timezone", "Colors", "TimeZoneTable", "S", "s"};
-const std::vector<std::string> kKeys = {"Top", "Left", "OnTop", "TitleBar", "Area", "Background", "Text",
-                                        "Total", "0", "k", "K"};
+const std::vector<std::string> kKeys = {"Top",  "Left",  "OnTop", "TitleBar", "Area", "Background",
+                                        "Text", "Total", "0",     "k",        "K"};
 
 std::vector<std::string> Lines(const std::string& text)
 {
@@ -35,7 +34,10 @@ std::vector<std::string> Lines(const std::string& text)
     return lines;
 }
 
-bool IsBreak(char c) { return c == '\n' || c == '\r'; }
+bool IsBreak(char c)
+{
+    return c == '\n' || c == '\r';
+}
 
 std::string Content(const std::string& line)
 {
@@ -71,7 +73,10 @@ bool IsAddedLine(const std::string& line)
     return false;
 }
 
-bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\v' || c == '\f' || c == '\x1A'; }
+bool IsBlank(char c)
+{
+    return c == ' ' || c == '\t' || c == '\v' || c == '\f' || c == '\x1A';
+}
 
 // The same line with only a number put in: in place of the old value (from
 // after "=" and its blanks to the trailing blanks, a NUL or the line break),

@@ -12,14 +12,14 @@
 
 namespace zorvane {
 
-inline constexpr int kDesignSize = 100;   // percent of the design's pixels
-inline constexpr int kSmallestSize = 50;  // a stored size outside these reads as kDesignSize
+inline constexpr int kDesignSize = 100;  // percent of the design's pixels
+inline constexpr int kSmallestSize = 50; // a stored size outside these reads as kDesignSize
 inline constexpr int kLargestSize = 800;
 inline constexpr std::int32_t kTwelveHours = 12;
 inline constexpr std::int32_t kTwentyFourHours = 24;
 
 struct FaceSettings {
-    std::int32_t size = kDesignSize; // percent; any value from kSmallestSize to kLargestSize is kept as it is
+    std::int32_t size = kDesignSize;       // percent; any value from kSmallestSize to kLargestSize is kept as it is
     std::int32_t hours = kTwentyFourHours; // 12 or 24
     bool seconds = true;
     bool date = false;

@@ -1,9 +1,9 @@
 // What the settings object asks of the disk besides the bytes, on POSIX.
-#include "settings/file_store.h"
-
 #include <cerrno>
 #include <filesystem>
 #include <sys/stat.h>
+
+#include "settings/file_store.h"
 
 namespace zorvane {
 

@@ -1,8 +1,9 @@
 // What the settings object asks of the disk besides the bytes, on Windows.
 #include <windows.h>
 
-#include "settings/file_store.h"
 #include "platform/utf16_win32.h"
+
+#include "settings/file_store.h"
 
 namespace zorvane {
 

@@ -1,12 +1,11 @@
-#include "settings/file_store.h"
-
-#include "settings/folder_of.h"
-
 #include <cerrno>
-#include <filesystem>
 #include <fcntl.h>
+#include <filesystem>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include "settings/file_store.h"
+#include "settings/folder_of.h"
 
 namespace zorvane {
 

@@ -1,12 +1,12 @@
 // The settings file on disk, on Windows: read with a share mode that lets
 // other programs keep it open, replaced through a temporary file beside it.
-#include "settings/file_store.h"
-
 #include <windows.h>
 
 #include <atomic>
 
 #include "platform/utf16_win32.h"
+
+#include "settings/file_store.h"
 
 namespace zorvane {
 
@@ -50,7 +50,6 @@ bool WriteAll(HANDLE file, std::string_view bytes)
     return true;
 }
 
-
 // A name of our own beside the file, unique within this run and across
 // processes: the old file stays whole until the rename.
 std::wstring TemporaryName(const std::wstring& target)
@@ -74,8 +73,8 @@ bool RewriteInPlace(const std::wstring& target, std::string_view bytes)
 
 std::optional<std::string> ReadWholeFile(const std::string& path)
 {
-    Handle file(CreateFileW(Widen(path).c_str(), GENERIC_READ, kShareAll, nullptr, OPEN_EXISTING,
-                            FILE_ATTRIBUTE_NORMAL, nullptr));
+    Handle file(CreateFileW(Widen(path).c_str(), GENERIC_READ, kShareAll, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL,
+                            nullptr));
     if (!file.valid() || GetFileType(file.get()) != FILE_TYPE_DISK)
         return std::nullopt; // a folder does not open without backup semantics
     LARGE_INTEGER size{};
@@ -116,8 +115,7 @@ bool ReplaceFileContents(const std::string& path, std::string_view bytes)
     if (ok && exists) {
         // ReplaceFileW keeps the old file's attributes and security; where the
         // file system does not offer it, a plain replacing rename does.
-        ok = ReplaceFileW(target.c_str(), temp.c_str(), nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr,
-                          nullptr) ||
+        ok = ReplaceFileW(target.c_str(), temp.c_str(), nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr) ||
              MoveFileExW(temp.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
     } else if (ok) {
         ok = MoveFileExW(temp.c_str(), target.c_str(), MOVEFILE_WRITE_THROUGH);

@@ -17,7 +17,8 @@ inline constexpr bool kBackslashSeparates = false;
 // "a/b/c" gives "a/b" and "a//c" "a"; a name alone gives "."; a file in
 // the root gives the root ("/", and on Windows "C:\" or "\"), never the
 // drive alone ("C:", which names that drive's current folder).
-template <class Char> std::basic_string<Char> FolderOf(std::basic_string_view<Char> path)
+template <class Char>
+std::basic_string<Char> FolderOf(std::basic_string_view<Char> path)
 {
     const Char separators[] = {Char('/'), Char(kBackslashSeparates ? '\\' : '/'), Char(0)};
     const std::size_t slash = path.find_last_of(separators);
@@ -30,7 +31,13 @@ template <class Char> std::basic_string<Char> FolderOf(std::basic_string_view<Ch
     return std::basic_string<Char>(path.substr(0, driveOnly ? end + 2 : end + 1));
 }
 
-inline std::string FolderOf(std::string_view path) { return FolderOf<char>(path); }
-inline std::wstring FolderOf(std::wstring_view path) { return FolderOf<wchar_t>(path); }
+inline std::string FolderOf(std::string_view path)
+{
+    return FolderOf<char>(path);
+}
+inline std::wstring FolderOf(std::wstring_view path)
+{
+    return FolderOf<wchar_t>(path);
+}
 
 } // namespace zorvane

@@ -17,7 +17,7 @@ constexpr std::size_t kAccountBufferSize = 16384;
 std::optional<std::string> AccountHome()
 {
     std::vector<char> buffer(kAccountBufferSize);
-    passwd entry {};
+    passwd entry{};
     passwd* found = nullptr;
     if (::getpwuid_r(::getuid(), &entry, buffer.data(), buffer.size(), &found) != 0 || !found || !found->pw_dir)
         return std::nullopt;

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "core/zone_table.h"
+
 #include "settings/ini/profile_values.h"
 #include "settings/settings_file.h"
 
@@ -41,20 +42,20 @@ struct SettingRange {
 };
 
 template <class Values>
-using SettingMember = std::variant<std::int32_t Values::*, bool Values::*, std::uint8_t Values::*,
-                                   std::vector<std::int32_t> Values::*>;
+using SettingMember =
+    std::variant<std::int32_t Values::*, bool Values::*, std::uint8_t Values::*, std::vector<std::int32_t> Values::*>;
 
 template <class Values>
 struct SettingRow {
     std::string_view section;
-    std::string_view key;  // Numbered: the count's key ("Total")
+    std::string_view key; // Numbered: the count's key ("Total")
     SettingMember<Values> member;
     SettingKind kind;
     std::int32_t fallback; // the stored number when the key is missing, unreadable or not one the row takes
     int readStep;          // start-up reads the rows by this, lowest first
     SettingRange range{};  // Integer, and each entry of Numbered
     std::span<const std::int32_t> choices{}; // OneOf
-    int mostEntries = 0;   // Numbered: a larger count reads this many
+    int mostEntries = 0;                     // Numbered: a larger count reads this many
 };
 
 // What a number read from the file stores, by the row's kind.
@@ -131,9 +132,7 @@ template <class Values>
 void WriteRow(ProfileWriter& file, const SettingRow<Values>& row, const Values& values)
 {
     switch (row.kind) {
-    case SettingKind::Boolean:
-        file.WriteBool(row.section, row.key, StoredNumber(values, row) != 0);
-        break;
+    case SettingKind::Boolean: file.WriteBool(row.section, row.key, StoredNumber(values, row) != 0); break;
     case SettingKind::Numbered: {
         const auto& entries = values.*std::get<std::vector<std::int32_t> Values::*>(row.member);
         file.WriteInteger(row.section, row.key, static_cast<std::int32_t>(entries.size()));
@@ -141,8 +140,7 @@ void WriteRow(ProfileWriter& file, const SettingRow<Values>& row, const Values& 
             file.WriteInteger(row.section, std::to_string(i), entries[i]);
         break;
     }
-    default:
-        file.WriteInteger(row.section, row.key, StoredNumber(values, row));
+    default: file.WriteInteger(row.section, row.key, StoredNumber(values, row));
     }
 }
 

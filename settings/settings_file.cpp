@@ -1,15 +1,15 @@
 #include "settings/settings_file.h"
 
+#include "core/messages.h"
+
 #include "settings/file_store.h"
 #include "settings/folder_of.h"
 #include "settings/ini/profile_values.h"
-#include "core/messages.h"
 #include "settings/settings_source.h"
 
 namespace zorvane {
 
-SettingsWriteError::SettingsWriteError(const std::string& path)
-    : std::runtime_error(messages::CannotWrite(path))
+SettingsWriteError::SettingsWriteError(const std::string& path) : std::runtime_error(messages::CannotWrite(path))
 {
 }
 
@@ -42,14 +42,12 @@ SettingsFile::~SettingsFile()
     EndSettingsReads(readPath_);
 }
 
-std::string SettingsFile::ReadString(std::string_view section, std::string_view key,
-                                     std::string_view fallback) const
+std::string SettingsFile::ReadString(std::string_view section, std::string_view key, std::string_view fallback) const
 {
     return ReadSettingsValue(readPath_, document_, section, key).value_or(std::string(fallback));
 }
 
-std::int32_t SettingsFile::ReadInteger(std::string_view section, std::string_view key,
-                                       std::int32_t fallback) const
+std::int32_t SettingsFile::ReadInteger(std::string_view section, std::string_view key, std::int32_t fallback) const
 {
     return ParseProfileInteger(ReadString(section, key, "")).value_or(fallback);
 }
@@ -73,12 +71,9 @@ bool SettingsFile::MakeFolder() const
 {
     const std::string folder = FolderOf(path_);
     switch (folders_) {
-    case Folders::WithParents:
-        return CreateFolders(folder);
-    case Folders::Own:
-        return CreateFolder(folder);
-    case Folders::None:
-        break;
+    case Folders::WithParents: return CreateFolders(folder);
+    case Folders::Own: return CreateFolder(folder);
+    case Folders::None: break;
     }
     return true;
 }

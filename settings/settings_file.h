@@ -8,8 +8,9 @@
 #include <string>
 #include <string_view>
 
-#include "settings/ini/profile_document.h"
 #include "core/zone_table.h"
+
+#include "settings/ini/profile_document.h"
 
 namespace zorvane {
 
@@ -39,10 +40,8 @@ public:
     SettingsFile(const SettingsFile&) = delete;
     SettingsFile& operator=(const SettingsFile&) = delete;
 
-    std::string ReadString(std::string_view section, std::string_view key,
-                           std::string_view fallback) const override;
-    std::int32_t ReadInteger(std::string_view section, std::string_view key,
-                             std::int32_t fallback) const override;
+    std::string ReadString(std::string_view section, std::string_view key, std::string_view fallback) const override;
+    std::int32_t ReadInteger(std::string_view section, std::string_view key, std::int32_t fallback) const override;
 
     void WriteInteger(std::string_view section, std::string_view key, std::int32_t value) override;
     void WriteBool(std::string_view section, std::string_view key, bool value) override;

@@ -38,7 +38,7 @@ inline constexpr std::array<SavedSetting, 8> kSavedSettings{{
     {"Settings", "Appearance", &SavedSettings::appearance, SettingKind::LowByte, 0, 7},
     {"Timezone", "Area", &SavedSettings::area, SettingKind::Integer, 0, 4},
     {"Colors", "Background", &SavedSettings::background, SettingKind::Integer, 0xFFFF00, 5}, // aqua
-    {"Colors", "Text", &SavedSettings::text, SettingKind::Integer, 0, 6},                     // black
+    {"Colors", "Text", &SavedSettings::text, SettingKind::Integer, 0, 6},                    // black
 }};
 
 // Every value in the read order; loadZones runs at its place in that order.

@@ -89,8 +89,7 @@ SettingsPaths ResolveSettingsPaths(std::string_view executablePath, const Locati
     return {*user, *user, true};
 }
 
-SettingsPaths ChosenSettingsPaths(std::string_view file, std::string_view executablePath,
-                                  const LocationProbes& probes)
+SettingsPaths ChosenSettingsPaths(std::string_view file, std::string_view executablePath, const LocationProbes& probes)
 {
     const std::string own = WithoutDotParts(file);
     if (probes.isReadableFile(own))

@@ -49,7 +49,6 @@ SettingsPaths ResolveSettingsPaths(std::string_view executablePath, const Locati
 // current folder): read and written there. While it is not there yet, the
 // first start reads what a user's own file starts from (the file beside
 // the executable, else the starter zone table), and the first save makes it.
-SettingsPaths ChosenSettingsPaths(std::string_view file, std::string_view executablePath,
-                                  const LocationProbes& probes);
+SettingsPaths ChosenSettingsPaths(std::string_view file, std::string_view executablePath, const LocationProbes& probes);
 
 } // namespace zorvane

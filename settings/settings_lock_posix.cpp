@@ -2,8 +2,6 @@
 // the process ends in any way. On NFS the Linux client maps it to a POSIX
 // lock through the server's lock manager; a share without one answers
 // ENOLCK, and the clock goes on without a lock.
-#include "settings/settings_lock.h"
-
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/file.h>
@@ -11,6 +9,7 @@
 #include <unistd.h>
 
 #include "settings/file_store.h"
+#include "settings/settings_lock.h"
 
 namespace zorvane {
 

@@ -1,11 +1,11 @@
 // LockFileEx on NAME.lock: the system lets the lock go when the handle is
 // closed, and so when the process ends in any way. A share that cannot
 // lock answers an error, and the clock goes on without a lock.
-#include "settings/settings_lock.h"
-
 #include <windows.h>
 
 #include "platform/utf16_win32.h"
+
+#include "settings/settings_lock.h"
 
 namespace zorvane {
 
@@ -22,8 +22,9 @@ private:
 
 HANDLE OpenLockFile(const std::wstring& path)
 {
-    return CreateFileW(path.c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                       nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    return CreateFileW(path.c_str(), GENERIC_READ | GENERIC_WRITE,
+                       FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_ALWAYS,
+                       FILE_ATTRIBUTE_NORMAL, nullptr);
 }
 
 class LockFileLocks : public SettingsLocks {

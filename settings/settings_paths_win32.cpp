@@ -1,10 +1,12 @@
 #include "settings/settings_paths_win32.h"
 
 #include <windows.h>
+
 #include <shlobj.h>
 
-#include "settings/folder_of.h"
 #include "platform/utf16_win32.h"
+
+#include "settings/folder_of.h"
 
 namespace zorvane {
 

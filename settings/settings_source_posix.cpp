@@ -8,6 +8,8 @@ std::optional<std::string> ReadSettingsValue(const std::string&, const ProfileDo
     return document.Value(section, key);
 }
 
-void EndSettingsReads(const std::string&) {}
+void EndSettingsReads(const std::string&)
+{
+}
 
 } // namespace zorvane

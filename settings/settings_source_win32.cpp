@@ -2,12 +2,13 @@
 // file without a byte-order mark in the ANSI code page; such a value is
 // turned back into the file's bytes, which are then taken as UTF-8 when
 // they are valid UTF-8, as on Linux. Files with a mark come as Unicode.
-#include "settings/settings_source.h"
-
 #include <windows.h>
 
 #include "core/text.h"
+
 #include "platform/utf16_win32.h"
+
+#include "settings/settings_source.h"
 
 namespace zorvane {
 

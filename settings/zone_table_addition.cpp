@@ -5,6 +5,7 @@
 
 #include "core/messages.h"
 #include "core/zone_table.h"
+
 #include "settings/zone_rules_section.h"
 
 namespace zorvane {
@@ -14,7 +15,9 @@ constexpr std::string_view kTableSection = "TimeZoneTable";
 constexpr std::string_view kTotalKey = "Total";
 } // namespace
 
-ZoneTableFull::ZoneTableFull() : std::runtime_error(std::string(messages::kZoneTableFull)) {}
+ZoneTableFull::ZoneTableFull() : std::runtime_error(std::string(messages::kZoneTableFull))
+{
+}
 
 ZoneTableAddition AddZoneEntry(SettingsFile& file, std::string_view entryText, std::string_view zoneId)
 {

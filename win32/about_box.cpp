@@ -3,10 +3,12 @@
 #include <string>
 
 #include "core/credits.h"
-#include "win32/hyper_link.h"
 #include "core/messages.h"
-#include "win32/resource.h"
+
 #include "platform/utf16_win32.h"
+
+#include "win32/hyper_link.h"
+#include "win32/resource.h"
 
 namespace zorvane::win32 {
 
@@ -26,8 +28,8 @@ struct AboutBox {
 
     ~AboutBox()
     {
-        for (HGDIOBJ o : {static_cast<HGDIOBJ>(nameFont), static_cast<HGDIOBJ>(linkFont),
-                          static_cast<HGDIOBJ>(blue), static_cast<HGDIOBJ>(silver), static_cast<HGDIOBJ>(picture)})
+        for (HGDIOBJ o : {static_cast<HGDIOBJ>(nameFont), static_cast<HGDIOBJ>(linkFont), static_cast<HGDIOBJ>(blue),
+                          static_cast<HGDIOBJ>(silver), static_cast<HGDIOBJ>(picture)})
             if (o)
                 DeleteObject(o);
     }
@@ -144,28 +146,22 @@ INT_PTR CALLBACK Proc(HWND dialog, UINT msg, WPARAM wp, LPARAM lp)
         SetWindowLongPtrW(dialog, DWLP_USER, lp);
         Initialize(dialog, *reinterpret_cast<AboutBox*>(lp));
         return TRUE; // the focus on the first tab stop, OK
-    case WM_CTLCOLORDLG:
-        return reinterpret_cast<INT_PTR>(box->blue);
+    case WM_CTLCOLORDLG: return reinterpret_cast<INT_PTR>(box->blue);
     case WM_CTLCOLORSTATIC: {
         const HDC dc = reinterpret_cast<HDC>(wp);
         SetBkColor(dc, kSilver);
         SetTextColor(dc, GetDlgCtrlID(reinterpret_cast<HWND>(lp)) == IDC_PROGRAMNAME ? kBlue : RGB(0, 0, 0));
         return reinterpret_cast<INT_PTR>(box->silver);
     }
-    case WM_PAINT:
-        PaintPanel(dialog, *box);
-        return TRUE;
-    case WM_DRAWITEM:
-        DrawPicture(*reinterpret_cast<DRAWITEMSTRUCT*>(lp), *box);
-        return TRUE;
+    case WM_PAINT: PaintPanel(dialog, *box); return TRUE;
+    case WM_DRAWITEM: DrawPicture(*reinterpret_cast<DRAWITEMSTRUCT*>(lp), *box); return TRUE;
     case WM_COMMAND:
         if (LOWORD(wp) == IDOK || LOWORD(wp) == IDCANCEL) {
             EndDialog(dialog, kCancelResult);
             return TRUE;
         }
         return FALSE;
-    default:
-        return FALSE;
+    default: return FALSE;
     }
 }
 

@@ -57,9 +57,9 @@ void ClockPanel::Create(HWND parent)
         // Every label takes the mouse itself (SS_NOTIFY), so a double-click
         // on the location does not fall through to the panel; a digit's
         // reaches the panel as STN_DBLCLK.
-        labels_[i].hwnd = CreateWindowExW(0, L"STATIC", L"", WS_CHILD | WS_VISIBLE | SS_CENTER | SS_NOTIFY,
-                                          p.left, p.top, p.right - p.left, p.bottom - p.top, panel_,
-                                          reinterpret_cast<HMENU>(static_cast<INT_PTR>(kLabelIds[i])), instance_, nullptr);
+        labels_[i].hwnd = CreateWindowExW(
+            0, L"STATIC", L"", WS_CHILD | WS_VISIBLE | SS_CENTER | SS_NOTIFY, p.left, p.top, p.right - p.left,
+            p.bottom - p.top, panel_, reinterpret_cast<HMENU>(static_cast<INT_PTR>(kLabelIds[i])), instance_, nullptr);
         const bool digit = kLabels[i] != Control::lblQTH;
         SendMessageW(labels_[i].hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(digit ? digitFont_ : windowFont_), FALSE);
         labels_[i].color = color_;
@@ -225,20 +225,14 @@ LRESULT ClockPanel::Handle(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp)
     case WM_NCCREATE: // the panel is known from its first message on
         panel_ = hwnd;
         break;
-    case WM_PAINT:
-        Paint();
-        return 0;
-    case WM_ERASEBKGND:
-        return 1; // WM_PAINT covers every pixel
+    case WM_PAINT: Paint(); return 0;
+    case WM_ERASEBKGND: return 1; // WM_PAINT covers every pixel
     case WM_SIZE:
         DockLocation();
         InvalidateRect(panel_, nullptr, TRUE);
         return 0;
-    case WM_CTLCOLORSTATIC:
-        return LabelColors(reinterpret_cast<HDC>(wp), reinterpret_cast<HWND>(lp));
-    case WM_LBUTTONDBLCLK:
-        events_.doubleClick();
-        return 0;
+    case WM_CTLCOLORSTATIC: return LabelColors(reinterpret_cast<HDC>(wp), reinterpret_cast<HWND>(lp));
+    case WM_LBUTTONDBLCLK: events_.doubleClick(); return 0;
     case WM_COMMAND:
         if (HIWORD(wp) == STN_DBLCLK && reinterpret_cast<HWND>(lp) != LabelOf(Control::lblQTH).hwnd)
             events_.doubleClick();
@@ -251,11 +245,8 @@ LRESULT ClockPanel::Handle(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp)
         else if (GetKeyState(VK_CONTROL) < 0 && (wp == VK_OEM_MINUS || wp == VK_SUBTRACT))
             events_.stepSize(false);
         return 0;
-    case WM_NCDESTROY:
-        panel_ = nullptr;
-        break;
-    default:
-        break;
+    case WM_NCDESTROY: panel_ = nullptr; break;
+    default: break;
     }
     return DefWindowProcW(hwnd, msg, wp, lp);
 }

@@ -10,16 +10,17 @@
 #include <map>
 #include <string>
 
-#include "win32/design.h"
 #include "window/form1_view.h"
+
+#include "win32/design.h"
 
 namespace zorvane::win32 {
 
 class ClockPanel {
 public:
     struct Events {
-        std::function<void()> doubleClick; // on the panel or a digit
-        std::function<void()> tab;         // Tab pressed while the panel has the focus
+        std::function<void()> doubleClick;         // on the panel or a digit
+        std::function<void()> tab;                 // Tab pressed while the panel has the focus
         std::function<void(bool larger)> stepSize; // Ctrl+plus or Ctrl+minus on the panel
     };
 

@@ -1,19 +1,24 @@
 #include "win32/command_line_win32.h"
 
 #include <windows.h>
-#include <shellapi.h>
 
 #include <chrono>
+#include <shellapi.h>
 #include <string>
 #include <vector>
 
 #include "core/messages.h"
 #include "core/options.h"
+
+#include "platform/utf16_win32.h"
+
 #include "settings/settings_file.h"
 #include "settings/settings_paths_win32.h"
+
 #include "zones/system_zone_rules.h"
-#include "platform/utf16_win32.h"
+
 #include "app/zone_listing.h"
+
 #include "generated/zorvane_version.h"
 
 namespace zorvane::win32 {
@@ -70,14 +75,16 @@ void Print(const std::string& text, DWORD which, bool error)
     } else if (out && out != INVALID_HANDLE_VALUE) {
         WriteFile(out, text.data(), static_cast<DWORD>(text.size()), &written, nullptr);
     } else {
-        MessageBoxW(nullptr, Widen(text).c_str(), Widen(messages::kTitle).c_str(),
-                    MB_OK | (error ? MB_ICONSTOP : 0));
+        MessageBoxW(nullptr, Widen(text).c_str(), Widen(messages::kTitle).c_str(), MB_OK | (error ? MB_ICONSTOP : 0));
     }
 }
 
 } // namespace
 
-CommandLine ReadCommandLine() { return ParseCommandLine(Arguments()); }
+CommandLine ReadCommandLine()
+{
+    return ParseCommandLine(Arguments());
+}
 
 std::optional<int> AnswerInTerminal(const CommandLine& line)
 {

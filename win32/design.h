@@ -28,7 +28,8 @@ inline constexpr FontDesign kDigitFont = {L"Arial", -27, true, false, false};
 inline constexpr COLORREF kAqua = RGB(0, 255, 255);
 
 // The About window's fonts and colors (about_design.h has its places and sizes).
-inline constexpr FontDesign kProgramNameFont = {L"Bookman Old Style", -about::kProgramNameFontPixels, true, true, false};
+inline constexpr FontDesign kProgramNameFont = {L"Bookman Old Style", -about::kProgramNameFontPixels, true, true,
+                                                false};
 inline constexpr FontDesign kLinkFont = {L"MS Sans Serif", -about::kFontPixels, false, false, true};
 inline constexpr COLORREF kBlue = RGB(0, 0, 255);
 inline constexpr COLORREF kSilver = RGB(192, 192, 192);

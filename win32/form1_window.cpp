@@ -6,12 +6,14 @@
 
 #include <stdexcept>
 
+#include "core/messages.h"
+
+#include "platform/utf16_win32.h"
+
 #include "win32/about_box.h"
 #include "win32/control_ids.h"
-#include "core/messages.h"
 #include "win32/resource.h"
 #include "win32/system_colors.h"
-#include "platform/utf16_win32.h"
 #include "win32/window_class.h"
 
 namespace zorvane::win32 {
@@ -70,14 +72,12 @@ void Form1Window::Register(HINSTANCE instance)
 }
 
 Form1Window::Form1Window(HINSTANCE instance, Form1Environment env)
-    : instance_(instance),
-      scale_(ScreenDotsPerInchX()),
-      utcNow_(env.utcNow),
-      logic_(*this, std::move(env)),
+    : instance_(instance), scale_(ScreenDotsPerInchX()), utcNow_(env.utcNow), logic_(*this, std::move(env)),
       timer1_([this](int ms) { SetTimer(form_, kTimer1, static_cast<UINT>(ms), nullptr); },
               [this] { logic_.Timer1Timer(); }),
-      panel_(instance, scale_, {[this] { logic_.lblHourDblClick(); }, [this] { FocusList(); },
-                                [this](bool larger) { logic_.StepSize(larger); }}),
+      panel_(instance, scale_,
+             {[this] { logic_.lblHourDblClick(); }, [this] { FocusList(); },
+              [this](bool larger) { logic_.StepSize(larger); }}),
       placeRows_(instance, scale_, [this](int row) { logic_.PlaceRowDblClick(row); })
 {
     windowFont_ = scale_.Font(kWindowFont);
@@ -110,8 +110,8 @@ void Form1Window::Start()
 HWND Form1Window::CreateFrame(const WindowFrame& frame, const WindowRect& outer)
 {
     const HWND hwnd = CreateWindowExW(ExStyleFor(frame), kClass, Widen(messages::kTitle).c_str(), StyleFor(frame),
-                                      outer.left, outer.top, outer.width, outer.height, nullptr, nullptr,
-                                      instance_, this);
+                                      outer.left, outer.top, outer.width, outer.height, nullptr, nullptr, instance_,
+                                      this);
     if (!hwnd)
         throw std::runtime_error("CreateWindowEx failed");
     SetWindowPos(hwnd, frame.onTop ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0,
@@ -126,18 +126,16 @@ void Form1Window::CreateControls()
     client_ = CreateWindowExW(WS_EX_CONTROLPARENT, kClientClass, L"", WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, 0, 0,
                               area.right, area.bottom, form_, nullptr, instance_, this);
     const RECT s = scale_.Rect(kSelPfx);
-    selPfx_ = CreateWindowExW(0, L"STATIC", L"",
-                              WS_CHILD | WS_VISIBLE | SS_CENTER | WS_CLIPSIBLINGS, s.left, s.top, s.right - s.left,
-                              s.bottom - s.top, client_, ControlId(kIdSelPfx), instance_, nullptr);
+    selPfx_ = CreateWindowExW(0, L"STATIC", L"", WS_CHILD | WS_VISIBLE | SS_CENTER | WS_CLIPSIBLINGS, s.left, s.top,
+                              s.right - s.left, s.bottom - s.top, client_, ControlId(kIdSelPfx), instance_, nullptr);
     SendMessageW(selPfx_, WM_SETFONT, reinterpret_cast<WPARAM>(windowFont_), FALSE);
     panel_.Create(client_);
 
     const RECT l = scale_.Rect(kListBox1);
-    list_ = CreateWindowExW(WS_EX_CLIENTEDGE, L"LISTBOX", L"",
-                            WS_CHILD | WS_VISIBLE | WS_VSCROLL | WS_TABSTOP | WS_CLIPSIBLINGS | LBS_NOTIFY |
-                                LBS_NOINTEGRALHEIGHT,
-                            l.left, l.top, l.right - l.left, l.bottom - l.top, client_, ControlId(kIdListBox1),
-                            instance_, nullptr);
+    list_ = CreateWindowExW(
+        WS_EX_CLIENTEDGE, L"LISTBOX", L"",
+        WS_CHILD | WS_VISIBLE | WS_VSCROLL | WS_TABSTOP | WS_CLIPSIBLINGS | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT, l.left,
+        l.top, l.right - l.left, l.bottom - l.top, client_, ControlId(kIdListBox1), instance_, nullptr);
     SendMessageW(list_, WM_SETFONT, reinterpret_cast<WPARAM>(windowFont_), FALSE);
     SendMessageW(list_, LB_SETITEMHEIGHT, 0, scale_(kListRowHeight));
     SendMessageW(list_, LB_INITSTORAGE, kZoneRows, 0);
@@ -296,8 +294,7 @@ void Form1Window::SetClientSize(ClientSize size)
     RECT r{0, 0, size.width, size.height};
     AdjustWindowRectEx(&r, static_cast<DWORD>(GetWindowLongPtrW(form_, GWL_STYLE)), FALSE,
                        static_cast<DWORD>(GetWindowLongPtrW(form_, GWL_EXSTYLE)));
-    SetWindowPos(form_, nullptr, 0, 0, r.right - r.left, r.bottom - r.top,
-                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    SetWindowPos(form_, nullptr, 0, 0, r.right - r.left, r.bottom - r.top, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 WindowRect Form1Window::OuterGeometry() const
@@ -406,21 +403,15 @@ LRESULT Form1Window::Guarded(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp)
 LRESULT Form1Window::HandleClient(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp)
 {
     switch (msg) {
-    case WM_CONTEXTMENU:
-        OpenMenu(lp);
-        return 0;
-    case WM_LBUTTONDBLCLK:
-        logic_.lblHourDblClick();
-        return 0;
+    case WM_CONTEXTMENU: OpenMenu(lp); return 0;
+    case WM_LBUTTONDBLCLK: logic_.lblHourDblClick(); return 0;
     case WM_COMMAND:
         if (reinterpret_cast<HWND>(lp) == list_ && HIWORD(wp) == LBN_SELCHANGE)
             ListSelectionChanged();
         else
             FindingCommand(wp);
         return 0;
-    case WM_SIZE:
-        LayOutClient(LOWORD(lp), HIWORD(lp));
-        return 0;
+    case WM_SIZE: LayOutClient(LOWORD(lp), HIWORD(lp)); return 0;
     case WM_MOUSEWHEEL: // from the panel, which passes it on
         if (!(GET_KEYSTATE_WPARAM(wp) & MK_CONTROL))
             return DefWindowProcW(hwnd, msg, wp, lp);
@@ -429,8 +420,7 @@ LRESULT Form1Window::HandleClient(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp)
     case WM_CTLCOLORSTATIC: // SelPfx on the window's own color
         SetBkColor(reinterpret_cast<HDC>(wp), GetSysColor(COLOR_SCROLLBAR));
         return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_SCROLLBAR));
-    default:
-        return DefWindowProcW(hwnd, msg, wp, lp);
+    default: return DefWindowProcW(hwnd, msg, wp, lp);
     }
 }
 
@@ -450,21 +440,13 @@ LRESULT Form1Window::Handle(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp)
         if (client_)
             SetWindowPos(client_, nullptr, 0, 0, LOWORD(lp), HIWORD(lp), SWP_NOZORDER | SWP_NOACTIVATE);
         return 0;
-    case WM_ENTERSIZEMOVE:
-        logic_.moves().MoveLoopBegan();
-        return 0;
+    case WM_ENTERSIZEMOVE: logic_.moves().MoveLoopBegan(); return 0;
     case WM_EXITSIZEMOVE: // a drag or a keyboard move has ended
         logic_.moves().MoveLoopEnded();
         return 0;
-    case WM_MOVE:
-        logic_.moves().Moved();
-        return 0;
-    case WM_CONTEXTMENU:
-        OpenMenu(lp);
-        return 0;
-    case WM_DPICHANGED:
-        TakeDpi(LOWORD(wp), *reinterpret_cast<const RECT*>(lp));
-        return 0;
+    case WM_MOVE: logic_.moves().Moved(); return 0;
+    case WM_CONTEXTMENU: OpenMenu(lp); return 0;
+    case WM_DPICHANGED: TakeDpi(LOWORD(wp), *reinterpret_cast<const RECT*>(lp)); return 0;
     case WM_ACTIVATE:
         // The focus comes back to the control that had it, as in a dialog.
         if (LOWORD(wp) == WA_INACTIVE) {
@@ -496,8 +478,7 @@ LRESULT Form1Window::Handle(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp)
         form_ = nullptr;
         PostQuitMessage(endFailed_ ? 1 : 0);
         return 0;
-    default:
-        return DefWindowProcW(hwnd, msg, wp, lp);
+    default: return DefWindowProcW(hwnd, msg, wp, lp);
     }
 }
 

@@ -15,14 +15,15 @@
 #define WM_DPICHANGED 0x02E0 // Windows 8.1 on; older headers lack it
 #endif
 
-#include "win32/clock_panel.h"
-#include "win32/design.h"
 #include "window/form1.h"
 #include "window/form1_view.h"
-#include "win32/place_rows.h"
-#include "win32/popup_menu.h"
-#include "win32/place_window.h"
 #include "window/second_aim.h"
+
+#include "win32/clock_panel.h"
+#include "win32/design.h"
+#include "win32/place_rows.h"
+#include "win32/place_window.h"
+#include "win32/popup_menu.h"
 
 namespace zorvane::win32 {
 
@@ -99,8 +100,8 @@ private:
     void TakeDpi(int dpi, const RECT& suggested);
     void LayOutClient(int width, int height);
     void BuildZoneFilter();
-    void FillList();                 // the rows shown, from the table's texts
-    void ListSelectionChanged();     // LBN_SELCHANGE: the row's entry chosen
+    void FillList();             // the rows shown, from the table's texts
+    void ListSelectionChanged(); // LBN_SELCHANGE: the row's entry chosen
     void FilterEdited();
     bool FindingCommand(WPARAM wp); // whether it was the filter's or the place dialog's
 
@@ -124,8 +125,8 @@ private:
     HICON icon_ = nullptr;
     WindowFrame frame_{false, true}; // the design: no border, on top
     bool shown_ = false;
-    bool endFailed_ = false;     // the session's end could not save: the run's status says so
-    HWND focus_ = nullptr;       // the control that had the focus when the window went inactive
+    bool endFailed_ = false;                  // the session's end could not save: the run's status says so
+    HWND focus_ = nullptr;                    // the control that had the focus when the window went inactive
     std::array<COLORREF, 16> customColors_{}; // the color dialog's, for the run
     // The filter line over the list, and the rows it leaves: each list item
     // carries its entry as its data, so a filtered row still names its entry.

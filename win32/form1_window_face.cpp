@@ -59,7 +59,9 @@ void Form1Window::SetEnabled(MenuItem item, bool enabled)
 
 // The labels are STATIC controls, which a screen reader reads by their
 // own text: the date is heard as it is shown.
-void Form1Window::SetSpokenText(Control, const std::string&) {}
+void Form1Window::SetSpokenText(Control, const std::string&)
+{
+}
 
 // The window takes the rectangle Windows suggests for the new resolution,
 // which keeps its physical size, then the design is laid out at that

@@ -1,10 +1,11 @@
 // The zone list's filter line and the place dialog on Windows, as TForm1
 // tells them.
-#include "win32/form1_window.h"
-
 #include "core/messages.h"
+
 #include "platform/utf16_win32.h"
+
 #include "win32/control_ids.h"
+#include "win32/form1_window.h"
 #include "win32/search_edit.h"
 
 namespace zorvane::win32 {
@@ -39,8 +40,7 @@ bool Form1Window::FindingCommand(WPARAM wp)
         else if (row >= 0 && code == LBN_DBLCLK)
             logic_.PlaceRowDoubleClicked(row);
         return true;
-    default:
-        return false;
+    default: return false;
     }
 }
 

@@ -52,12 +52,8 @@ bool Inside(HWND hwnd, LPARAM lp)
 LRESULT LinkState::Handle(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp)
 {
     switch (msg) {
-    case WM_PAINT:
-        Paint(hwnd, *this);
-        return 0;
-    case WM_SETCURSOR:
-        SetCursor(LoadCursorW(nullptr, IDC_HAND));
-        return TRUE;
+    case WM_PAINT: Paint(hwnd, *this); return 0;
+    case WM_SETCURSOR: SetCursor(LoadCursorW(nullptr, IDC_HAND)); return TRUE;
     case WM_MOUSEMOVE:
         if (!hot) {
             hot = true;
@@ -85,13 +81,9 @@ LRESULT LinkState::Handle(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp)
         }
         return 0;
     case WM_SETFOCUS:
-    case WM_KILLFOCUS:
-        InvalidateRect(hwnd, nullptr, FALSE);
-        return 0;
-    case WM_GETDLGCODE:
-        return 0; // Enter and Escape stay with the dialog
-    default:
-        break;
+    case WM_KILLFOCUS: InvalidateRect(hwnd, nullptr, FALSE); return 0;
+    case WM_GETDLGCODE: return 0; // Enter and Escape stay with the dialog
+    default: break;
     }
     return DefWindowProcW(hwnd, msg, wp, lp);
 }

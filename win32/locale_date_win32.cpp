@@ -14,7 +14,8 @@ namespace {
 bool MonthFirst()
 {
     std::array<wchar_t, 80> pattern{};
-    if (GetLocaleInfoEx(LOCALE_NAME_USER_DEFAULT, LOCALE_SSHORTDATE, pattern.data(), static_cast<int>(pattern.size())) == 0)
+    if (GetLocaleInfoEx(LOCALE_NAME_USER_DEFAULT, LOCALE_SSHORTDATE, pattern.data(),
+                        static_cast<int>(pattern.size())) == 0)
         return false;
     const std::wstring p(pattern.data());
     const auto month = p.find(L'M');

@@ -1,10 +1,11 @@
 #include "win32/place_rows.h"
 
 #include "platform/utf16_win32.h"
+
 #include "win32/bevel_ring.h"
 #include "win32/control_ids.h"
-#include "win32/window_class.h"
 #include "win32/system_colors.h"
+#include "win32/window_class.h"
 
 namespace zorvane::win32 {
 
@@ -139,13 +140,9 @@ LRESULT PlaceRows::Handle(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp)
         else
             ValidateRect(hwnd, nullptr);
         return 0;
-    case WM_ERASEBKGND:
-        return 1; // WM_PAINT covers every pixel
-    case WM_LBUTTONDBLCLK:
-        doubleClicked_(static_cast<int>(row));
-        return 0;
-    default:
-        return DefWindowProcW(hwnd, msg, wp, lp); // a right click reaches the window's menu
+    case WM_ERASEBKGND: return 1; // WM_PAINT covers every pixel
+    case WM_LBUTTONDBLCLK: doubleClicked_(static_cast<int>(row)); return 0;
+    default: return DefWindowProcW(hwnd, msg, wp, lp); // a right click reaches the window's menu
     }
 }
 

@@ -10,10 +10,11 @@
 #include <functional>
 #include <vector>
 
-#include "win32/design.h"
 #include "window/face_layout.h"
 #include "window/looks.h"
 #include "window/place_row.h"
+
+#include "win32/design.h"
 
 namespace zorvane::win32 {
 

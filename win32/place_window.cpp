@@ -1,7 +1,9 @@
 #include "win32/place_window.h"
 
 #include "core/messages.h"
+
 #include "platform/utf16_win32.h"
+
 #include "win32/control_ids.h"
 #include "win32/search_edit.h"
 #include "win32/window_class.h"
@@ -52,8 +54,8 @@ void PlaceWindow::Create(HWND clock)
     message_ = CreateWindowExW(0, L"STATIC", L"", WS_CHILD | SS_LEFT, 0, 0, 0, 0, window_, Id(kIdMessage), instance_,
                                nullptr);
     list_ = CreateWindowExW(WS_EX_CLIENTEDGE, L"LISTBOX", Widen(messages::kPlaceListName).c_str(),
-                            WS_CHILD | WS_VISIBLE | WS_VSCROLL | WS_TABSTOP | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT, 0, 0, 0,
-                            0, window_, Id(kIdPlaceList), instance_, nullptr);
+                            WS_CHILD | WS_VISIBLE | WS_VSCROLL | WS_TABSTOP | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT, 0, 0,
+                            0, 0, window_, Id(kIdPlaceList), instance_, nullptr);
     for (const HWND control : {message_, list_})
         SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
     ShowWindow(search_, SW_SHOW);
@@ -141,8 +143,7 @@ LRESULT PlaceWindow::Handle(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp)
         if (LOWORD(wp) == kIdPlaceSearch || LOWORD(wp) == kIdPlaceList)
             SendMessageW(notify_, WM_COMMAND, wp, lp);
         return 0;
-    default:
-        return DefWindowProcW(hwnd, msg, wp, lp);
+    default: return DefWindowProcW(hwnd, msg, wp, lp);
     }
 }
 

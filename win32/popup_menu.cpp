@@ -59,9 +59,9 @@ std::optional<MenuItem> PopupMenu::Track(HWND owner, POINT at) const
     // The owner must be the foreground window, or the menu would not close
     // when the user clicks elsewhere.
     SetForegroundWindow(owner);
-    const UINT id = static_cast<UINT>(TrackPopupMenu(root_, TPM_CENTERALIGN | TPM_TOPALIGN | TPM_RIGHTBUTTON |
-                                                                TPM_RETURNCMD | TPM_NONOTIFY,
-                                                     at.x, at.y, 0, owner, nullptr));
+    const UINT id = static_cast<UINT>(
+        TrackPopupMenu(root_, TPM_CENTERALIGN | TPM_TOPALIGN | TPM_RIGHTBUTTON | TPM_RETURNCMD | TPM_NONOTIFY, at.x,
+                       at.y, 0, owner, nullptr));
     PostMessageW(owner, WM_NULL, 0, 0);
     removed_.reset();
     if (id >= kRemovePlaceId && id < kRemovePlaceId + static_cast<UINT>(RemoveItemCount()))

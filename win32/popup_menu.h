@@ -41,7 +41,10 @@ private:
 };
 
 // The command identifier of an item in menus and WM_COMMAND.
-constexpr UINT CommandId(MenuItem item) { return 1000 + static_cast<UINT>(item); }
+constexpr UINT CommandId(MenuItem item)
+{
+    return 1000 + static_cast<UINT>(item);
+}
 // The remove items' identifiers, by row, past every item's.
 constexpr UINT kRemovePlaceId = 2000;
 

@@ -27,12 +27,11 @@ std::optional<ListKey> ListKeyOf(WPARAM key)
 LRESULT CALLBACK SearchProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp, UINT_PTR, DWORD_PTR)
 {
     switch (msg) {
-    case WM_GETDLGCODE:
-        return DLGC_WANTALLKEYS | DefSubclassProc(hwnd, msg, wp, lp);
+    case WM_GETDLGCODE: return DLGC_WANTALLKEYS | DefSubclassProc(hwnd, msg, wp, lp);
     case WM_KEYDOWN:
         if (const std::optional<ListKey> key = ListKeyOf(wp)) {
-            SendMessageW(GetParent(hwnd), WM_COMMAND,
-                         MAKEWPARAM(GetDlgCtrlID(hwnd), SearchKeyNotification(*key)), reinterpret_cast<LPARAM>(hwnd));
+            SendMessageW(GetParent(hwnd), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(hwnd), SearchKeyNotification(*key)),
+                         reinterpret_cast<LPARAM>(hwnd));
             return 0;
         }
         break;
@@ -40,9 +39,7 @@ LRESULT CALLBACK SearchProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp, UINT_PTR,
         if (wp == '\r' || wp == 0x1B) // passed on as keys already; a single-line EDIT would beep
             return 0;
         break;
-    case WM_NCDESTROY:
-        RemoveWindowSubclass(hwnd, SearchProc, kSubclassId);
-        break;
+    case WM_NCDESTROY: RemoveWindowSubclass(hwnd, SearchProc, kSubclassId); break;
     default: break;
     }
     return DefSubclassProc(hwnd, msg, wp, lp);

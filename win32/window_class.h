@@ -23,7 +23,8 @@ void RegisterWindowClass(HINSTANCE instance, const wchar_t* name, WNDPROC proc, 
 enum class Behind { Given, OwnedByWindow };
 
 // The object behind one of the program's windows, kept in GWLP_USERDATA.
-template <class T> T* ObjectOf(HWND hwnd)
+template <class T>
+T* ObjectOf(HWND hwnd)
 {
     return reinterpret_cast<T*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
 }

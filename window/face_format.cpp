@@ -15,7 +15,10 @@ constexpr int kHoursPerDay = 24;
 
 // The offset may carry the hour past a day; the half of the day and the
 // 12-hour figure are those of the hour within its day.
-constexpr int HourOfDay(int hour) { return (hour % kHoursPerDay + kHoursPerDay) % kHoursPerDay; }
+constexpr int HourOfDay(int hour)
+{
+    return (hour % kHoursPerDay + kHoursPerDay) % kHoursPerDay;
+}
 
 std::string HourText(int hour, bool twelveHour)
 {
@@ -55,8 +58,8 @@ ZORVANE_EVERY_SECOND CalendarDate ZoneDate(const UtcTime& utc, const Real6& offs
     constexpr UnixSeconds kSecondsPerHour = 3600;
     constexpr UnixSeconds kSecondsPerMinute = 60;
     const OffsetShift shift = ShiftOf(offset);
-    const UtcTime there =
-        UtcTimeAt(UnixSecondsOf(utc) + shift.hours * kSecondsPerHour + shift.minutes * kSecondsPerMinute);
+    const UtcTime there = UtcTimeAt(UnixSecondsOf(utc) + shift.hours * kSecondsPerHour +
+                                    shift.minutes * kSecondsPerMinute);
     return {there.wYear, there.wMonth, there.wDay, there.wDayOfWeek};
 }
 
@@ -64,9 +67,9 @@ std::string EnglishDate(const CalendarDate& date, DateLength length)
 {
     static constexpr std::array<std::string_view, 7> kWeekdays{"Sunday",   "Monday", "Tuesday", "Wednesday",
                                                                "Thursday", "Friday", "Saturday"};
-    static constexpr std::array<std::string_view, 12> kMonths{"January", "February", "March",     "April",
-                                                              "May",     "June",     "July",      "August",
-                                                              "September", "October", "November", "December"};
+    static constexpr std::array<std::string_view, 12> kMonths{"January",   "February", "March",    "April",
+                                                              "May",       "June",     "July",     "August",
+                                                              "September", "October",  "November", "December"};
     constexpr std::size_t kShortName = 3;
     std::string_view weekday = kWeekdays[static_cast<std::size_t>(date.weekday % 7)];
     std::string_view month = kMonths[static_cast<std::size_t>((date.month + 11) % 12)];

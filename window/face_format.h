@@ -7,6 +7,7 @@
 
 #include "core/clock.h"
 #include "core/real6.h"
+
 #include "settings/face_settings.h"
 
 namespace zorvane {
@@ -18,7 +19,10 @@ namespace zorvane {
 FaceTexts FaceTextsFor(const HourMinute& local, int second, const FaceSettings& face);
 
 // What follows the minute on the minute label: a colon when seconds follow.
-inline const char* MinuteMark(const FaceSettings& face) { return face.seconds ? ":" : ""; }
+inline const char* MinuteMark(const FaceSettings& face)
+{
+    return face.seconds ? ":" : "";
+}
 
 // " AM" or " PM" at 12 hours (hour 0 is 12 AM, midnight), else nothing.
 std::string HalfOfDay(int hour, bool twelveHour);

@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "settings/face_settings.h"
+
 #include "window/form1_design.h"
 #include "window/window_sizes.h"
 
@@ -25,7 +26,10 @@ inline constexpr int kNameFontPixels = 11;  // the location, the list, its capti
 inline constexpr int kRowBevelWidth = 1;
 
 // Design pixels at a size, rounded to the nearest pixel.
-constexpr int Scaled(int designPixels, int size) { return (designPixels * size + 50) / 100; }
+constexpr int Scaled(int designPixels, int size)
+{
+    return (designPixels * size + 50) / 100;
+}
 constexpr ClientSize Scaled(ClientSize design, int size)
 {
     return {Scaled(design.width, size), Scaled(design.height, size)};
@@ -52,7 +56,7 @@ struct FaceLayout {
     DesignRect list = design::kListBox1;
     int listRowHeight = design::kListRowHeight;
     DesignRect listCaption = design::kSelPfx;
-    int rowBevelWidth = kRowBevelWidth; // each bevel of a row of more places; their font is the name's
+    int rowBevelWidth = kRowBevelWidth;      // each bevel of a row of more places; their font is the name's
     DesignRect filter = design::kZoneFilter; // the zone list's filter line
     bool operator==(const FaceLayout&) const = default;
 };
@@ -61,9 +65,18 @@ FaceLayout LayoutFor(const FaceSettings& face);
 
 // The window's sizes at a size (window_sizes.h gives them at the design's).
 // The title bar is the window system's and keeps its height.
-constexpr ClientSize ClockOnlySizeAt(int sizeExtra, int size) { return Scaled(ClockOnlySize(sizeExtra), size); }
-constexpr ClientSize ListOpenSizeAt(int sizeExtra, int size) { return Scaled(ListOpenSize(sizeExtra), size); }
-constexpr int FramelessOuterHeightAt(int sizeExtra, int size) { return Scaled(FramelessOuterHeight(sizeExtra), size); }
+constexpr ClientSize ClockOnlySizeAt(int sizeExtra, int size)
+{
+    return Scaled(ClockOnlySize(sizeExtra), size);
+}
+constexpr ClientSize ListOpenSizeAt(int sizeExtra, int size)
+{
+    return Scaled(ListOpenSize(sizeExtra), size);
+}
+constexpr int FramelessOuterHeightAt(int sizeExtra, int size)
+{
+    return Scaled(FramelessOuterHeight(sizeExtra), size);
+}
 constexpr int TitleBarOuterHeightAt(int sizeExtra, int size)
 {
     return FramelessOuterHeightAt(sizeExtra, size) + TitleBarOuterHeight(sizeExtra) - FramelessOuterHeight(sizeExtra);

@@ -2,11 +2,11 @@
 // what the face is told.
 #include "window/form1.h"
 
-#include "core/every_second.h"
-
 #include <cstdio>
 
+#include "core/every_second.h"
 #include "core/messages.h"
+
 #include "window/window_sizes.h"
 
 namespace zorvane {
@@ -14,7 +14,8 @@ namespace zorvane {
 TForm1::TForm1(Form1View& view, Form1Environment env)
     : view_(view), utcNow_(std::move(env.utcNow)), zoneRules_(std::move(env.zoneRules)), warn_(std::move(env.warn)),
       placeShift_(env.placeShift), formatDate_(std::move(env.formatDate)),
-      moves_([this](int ms) { view_.StartMoveTimer(ms); }, [this] { view_.StopMoveTimer(); }, [this] { MoveSettled(); }),
+      moves_([this](int ms) { view_.StartMoveTimer(ms); }, [this] { view_.StopMoveTimer(); },
+             [this] { MoveSettled(); }),
       places_(std::move(env.places))
 {
     state_.settingsPaths = std::move(env.settings);
@@ -64,7 +65,7 @@ void TForm1::SetTitleBar(bool show)
     outer.height += PlacesHeight();
     state_.titleBar = show;
     state_.places.adding = false; // the list closes
-    state_.listOpen = false; // the window takes the clock's height
+    state_.listOpen = false;      // the window takes the clock's height
     view_.ShowFilter(false);
     view_.Recreate({show, state_.onTopFlag}, outer, ClockOnly().height);
     view_.SetChecked(MenuItem::NoTitle1, show);

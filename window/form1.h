@@ -8,13 +8,15 @@
 #include <string>
 #include <vector>
 
+#include "core/place_catalog.h"
+#include "core/zone_rules.h"
+
+#include "settings/settings_keys.h"
+#include "settings/settings_paths.h"
+
 #include "window/form1_state.h"
 #include "window/form1_view.h"
 #include "window/move_settle.h"
-#include "settings/settings_keys.h"
-#include "settings/settings_paths.h"
-#include "core/zone_rules.h"
-#include "core/place_catalog.h"
 
 namespace zorvane {
 
@@ -116,8 +118,8 @@ public:
     void ZoneFilterKey(ListKey key);
     void NewPlace1Click();
     void PlaceSearchEdited(const std::string& text);
-    void PlaceKey(ListKey key);        // Escape also stands for the dialog's close button
-    void PlaceRowClicked(int row);     // selects the row
+    void PlaceKey(ListKey key);          // Escape also stands for the dialog's close button
+    void PlaceRowClicked(int row);       // selects the row
     void PlaceRowDoubleClicked(int row); // chooses it
 
     const Form1State& state() const { return state_; }
@@ -195,9 +197,9 @@ private:
     Form1State state_;
     WindowShift placeShift_;
     DateFormatter formatDate_;
-    SavedSettings onDisk_;   // the values as read at start-up or last written
+    SavedSettings onDisk_; // the values as read at start-up or last written
     MoveSettle moves_;
-    bool unsaved_ = false;   // a write failed since the last one that succeeded
+    bool unsaved_ = false; // a write failed since the last one that succeeded
     bool closed_ = false;
     std::shared_ptr<const PlaceCatalog> places_;
 };

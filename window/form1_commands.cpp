@@ -1,9 +1,10 @@
 // The window commands: title bar, stacking, colors, About, exit and the
 // close.
-#include "window/form1.h"
-
 #include "core/messages.h"
+
 #include "settings/settings_keys.h"
+
+#include "window/form1.h"
 
 namespace zorvane {
 

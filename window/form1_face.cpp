@@ -1,8 +1,8 @@
 // The face a user chooses: its size, 12 or 24 hours, seconds and the date.
 // Each choice is shown at once and kept as it is made.
-#include "window/form1.h"
-
 #include "core/every_second.h"
+
+#include "window/form1.h"
 
 namespace zorvane {
 
@@ -152,9 +152,12 @@ void TForm1::ShowZoneName()
     } else {
         const CalendarDate date = ZoneDate(state_.utcTime, state_.zoneOffset);
         state_.shownDate = date;
-        const auto withName = [&name](const std::string& d) { return name.empty() ? d : name + kNameDateSeparator + d; };
+        const auto withName = [&name](const std::string& d) {
+            return name.empty() ? d : name + kNameDateSeparator + d;
+        };
         const DateFormatter& format = formatDate_;
-        Show(Control::lblQTH, withName(format ? format(date, DateLength::Short) : EnglishDate(date, DateLength::Short)));
+        Show(Control::lblQTH,
+             withName(format ? format(date, DateLength::Short) : EnglishDate(date, DateLength::Short)));
         spoken = withName(format ? format(date, DateLength::Long) : EnglishDate(date, DateLength::Long));
     }
     if (spoken != state_.spokenName) {

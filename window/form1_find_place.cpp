@@ -1,14 +1,15 @@
 // Finding a place: the filter line over the zone list, and "&New Place...",
 // which adds a place of the time-zone database to the zone table.
-#include "window/form1.h"
-
 #include <algorithm>
 
 #include "core/messages.h"
 #include "core/search_fold.h"
 #include "core/unix_time.h"
 #include "core/zone_entry_text.h"
+
 #include "settings/zone_table_addition.h"
+
+#include "window/form1.h"
 #include "window/window_sizes.h"
 
 namespace zorvane {
@@ -44,8 +45,8 @@ void TForm1::OpenZoneFilter()
 void TForm1::NarrowZoneRows(const std::string& text)
 {
     state_.zoneFilterText = text;
-    const std::optional<int> chosen =
-        state_.chosenRow == NarrowedList::kNone ? std::nullopt : std::optional<int>(state_.chosenRow);
+    const std::optional<int> chosen = state_.chosenRow == NarrowedList::kNone ? std::nullopt
+                                                                              : std::optional<int>(state_.chosenRow);
     state_.zoneFilter.Narrow(FoldForSearch(text), ZoneRowKeys(state_.zones), !text.empty(), chosen);
     view_.ShowZoneRows(state_.zoneFilter.items(), state_.zoneFilter.HasTrailingRow());
     view_.SelectZoneRow(ZoneRowOf(state_.zoneFilter));

@@ -1,9 +1,9 @@
 // The zone picker: the window grows to show the list, and a chosen row
 // becomes the displayed zone.
-#include "window/form1.h"
-
 #include "core/messages.h"
 #include "core/unix_time.h"
+
+#include "window/form1.h"
 #include "window/window_sizes.h"
 
 namespace zorvane {

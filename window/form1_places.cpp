@@ -2,12 +2,13 @@
 // list, removing one, swapping one with the big clock's, and their rows on
 // each tick. A row is recomputed when its minute, its own offset or the big
 // clock's offset changes, and the view is told only of a changed row.
-#include "window/form1.h"
-
 #include "core/every_second.h"
 #include "core/messages.h"
 #include "core/unix_time.h"
+
 #include "settings/more_places_section.h"
+
+#include "window/form1.h"
 #include "window/window_sizes.h"
 
 namespace zorvane {

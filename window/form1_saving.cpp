@@ -2,10 +2,11 @@
 // once a move has come to rest, everything at the close, and what is left
 // when the program ends without one. Every write is the close's: the eight
 // values in their order, edited into the file as it is on disk then.
-#include "window/form1.h"
-
 #include "core/messages.h"
+
 #include "settings/more_places_section.h"
+
+#include "window/form1.h"
 
 namespace zorvane {
 

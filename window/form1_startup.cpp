@@ -1,12 +1,13 @@
 // Start-up: the window is sized for the screen and every saved setting is
 // applied in its order.
-#include "window/form1.h"
-
-#include "settings/settings_keys.h"
 #include "core/unix_time.h"
-#include "window/window_sizes.h"
-#include "settings/zone_rules_section.h"
+
 #include "settings/more_places_section.h"
+#include "settings/settings_keys.h"
+#include "settings/zone_rules_section.h"
+
+#include "window/form1.h"
+#include "window/window_sizes.h"
 
 namespace zorvane {
 

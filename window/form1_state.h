@@ -8,27 +8,29 @@
 #include <string>
 
 #include "core/clock.h"
+#include "core/zone_rules.h"
+#include "core/zone_table.h"
+
+#include "settings/settings_paths.h"
+
 #include "window/face_format.h"
 #include "window/face_layout.h"
 #include "window/form1_view.h"
 #include "window/more_places.h"
-#include "window/shown_rule.h"
-#include "settings/settings_paths.h"
-#include "core/zone_rules.h"
-#include "core/zone_table.h"
 #include "window/narrowed_list.h"
 #include "window/place_search.h"
+#include "window/shown_rule.h"
 
 namespace zorvane {
 
 constexpr int kControlCount = 6;
 
 struct Form1State {
-    UtcTime utcTime;                  // the last UTC time read
-    Real6 zoneOffset;                 // offset of the displayed zone
-    ShownRule shownRule;              // where zoneOffset comes from the entry's rule
+    UtcTime utcTime;                         // the last UTC time read
+    Real6 zoneOffset;                        // offset of the displayed zone
+    ShownRule shownRule;                     // where zoneOffset comes from the entry's rule
     std::bitset<kZoneSlots> unknownRuleTold; // entries whose unknown rule was reported
-    std::int32_t area = 0;            // index of the selected zone, saved as it is
+    std::int32_t area = 0;                   // index of the selected zone, saved as it is
     ZoneTable zones;
     bool redrawClock = false;         // the next tick recomputes hour and minute
     int sizeExtra = 0;                // 0 at 96 pixels per inch, else 5
@@ -42,7 +44,7 @@ struct Form1State {
     std::int32_t panelColor = 0xFFFF00; // the panel's and the digits' background
     std::int32_t textColor = 0;         // the digits' and the location's text
 
-    MorePlacesState places;             // the rows beneath the panel
+    MorePlacesState places; // the rows beneath the panel
     // The zone list while it is open, and the place dialog.
     bool listOpen = false;
     int chosenRow = NarrowedList::kNone; // the row chosen last, which the list keeps selected
@@ -56,11 +58,11 @@ struct Form1State {
     FaceSettings face;
     bool faceOwned = false; // the file has a [Face] section, or a face choice was made: the close writes it
     FaceLayout layout;
-    int wakePeriod = 1;             // seconds
-    std::string halfOfDay;          // " AM" or " PM" after the seconds at 12 hours
-    std::string zoneName;           // the shown zone's name, without its date
+    int wakePeriod = 1;                    // seconds
+    std::string halfOfDay;                 // " AM" or " PM" after the seconds at 12 hours
+    std::string zoneName;                  // the shown zone's name, without its date
     std::optional<CalendarDate> shownDate; // the zone's date beside its name, when shown
-    std::string spokenName;         // what a screen reader reads for the name; empty: as shown
+    std::string spokenName;                // what a screen reader reads for the name; empty: as shown
 };
 
 } // namespace zorvane

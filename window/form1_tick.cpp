@@ -1,10 +1,9 @@
 // The one-second tick: the seconds change every tick, hour and minute only
 // when the minute shown is not the UTC minute or a new zone was chosen.
-#include "window/form1.h"
-
 #include "core/every_second.h"
-
 #include "core/text.h"
+
+#include "window/form1.h"
 
 namespace zorvane {
 

@@ -9,13 +9,14 @@
 #include <string>
 #include <vector>
 
+#include "core/zone_table.h"
+
 #include "window/face_layout.h"
 #include "window/geometry.h"
 #include "window/looks.h"
 #include "window/menu.h"
 #include "window/place_row.h"
 #include "window/window_sizes.h"
-#include "core/zone_table.h"
 
 namespace zorvane {
 
@@ -38,9 +39,9 @@ struct WindowFrame {
 class Form1View : public ZoneRowSink {
 public:
     // The platform's facts.
-    virtual double DotsPerInchX() const = 0;                   // logical pixels per inch of the screen
-    virtual std::vector<WindowRect> ScreenRects() const = 0;   // every screen there is now
-    virtual WindowRect PrimaryWorkArea() const = 0;            // where a lost window goes
+    virtual double DotsPerInchX() const = 0;                       // logical pixels per inch of the screen
+    virtual std::vector<WindowRect> ScreenRects() const = 0;       // every screen there is now
+    virtual WindowRect PrimaryWorkArea() const = 0;                // where a lost window goes
     virtual std::int32_t ColorToRGB(std::int32_t color) const = 0; // system colors to their RGB now
     // Whether anything draws a title bar: not on an X display without a
     // window manager, where the window is only ever its client area.
@@ -48,7 +49,7 @@ public:
 
     // The face.
     virtual void SetText(Control control, const std::string& text) = 0;
-    virtual void SetColor(Control control, std::int32_t color) = 0;     // background
+    virtual void SetColor(Control control, std::int32_t color) = 0; // background
     virtual void SetTextColor(Control control, std::int32_t color) = 0;
     virtual void SetBevels(Bevel inner, Bevel outer, int width) = 0;
     virtual void SetChecked(MenuItem item, bool checked) = 0;

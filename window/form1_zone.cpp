@@ -1,11 +1,11 @@
 // The shown zone's offset: the entry's fixed one, or the one its rule gives
 // now, followed across the rule's changes.
-#include "window/form1.h"
-
 #include "core/every_second.h"
 #include "core/messages.h"
 #include "core/unix_time.h"
 #include "core/zone_id.h"
+
+#include "window/form1.h"
 
 namespace zorvane {
 

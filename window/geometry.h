@@ -8,8 +8,8 @@ struct WindowRect {
     int width = 0;
     int height = 0;
 
-    int right() const { return left + width; }   // one past the last column
-    int bottom() const { return top + height; }  // one past the last row
+    int right() const { return left + width; }  // one past the last column
+    int bottom() const { return top + height; } // one past the last row
     bool Intersects(const WindowRect& o) const
     {
         return left < o.right() && o.left < right() && top < o.bottom() && o.top < bottom();

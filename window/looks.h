@@ -26,6 +26,9 @@ constexpr std::array<Look, kLookCount> kLooks{{
 // that names none.
 constexpr Look kDesignLook{Bevel::Lowered, Bevel::Raised, 3};
 
-constexpr bool IsLook(std::uint8_t style) { return style < kLookCount; }
+constexpr bool IsLook(std::uint8_t style)
+{
+    return style < kLookCount;
+}
 
 } // namespace zorvane

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/messages.h"
+
 #include "window/face_format.h"
 
 namespace zorvane {
@@ -45,8 +46,7 @@ PlaceRowTexts PlaceTexts(const std::string& name, const UtcTime& utc, const Real
 {
     const HourMinute local = LocalClock(utc, place);
     const int days = DayDifference(utc, bigClock, place);
-    PlaceRowTexts texts{name.empty() ? std::string(messages::kNoName) : name,
-                        ShortClockText(local, twelveHour),
+    PlaceRowTexts texts{name.empty() ? std::string(messages::kNoName) : name, ShortClockText(local, twelveHour),
                         DayMark(days), ""};
     texts.spoken = texts.name + ", " + texts.time;
     if (days != 0)

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/clock.h"
+
 #include "window/face_layout.h"
 #include "window/form1_view.h"
 #include "window/geometry.h"
@@ -21,7 +22,10 @@ inline constexpr int kMaxPlaces = 8;
 // for the resolution only through SizeExtra.
 // At the face's size every row is the same whole number of pixels, so the
 // rows' height is a multiple of one row's.
-constexpr int PlaceRowHeight(int sizeExtra, int size) { return Scaled(18 + sizeExtra, size); }
+constexpr int PlaceRowHeight(int sizeExtra, int size)
+{
+    return Scaled(18 + sizeExtra, size);
+}
 constexpr int PlaceRowsHeight(int rows, int sizeExtra, int size)
 {
     return rows * PlaceRowHeight(sizeExtra, size);
@@ -44,11 +48,11 @@ std::string RemoveCaption(const std::string& name);
 
 struct PlaceRow {
     std::size_t entry = 0;
-    Real6 offset;           // as the big clock's: fixed, or its rule's now
+    Real6 offset; // as the big clock's: fixed, or its rule's now
     ShownRule rule;
     bool offsetTaken = false;
-    bool redraw = true;     // the next tick recomputes its texts
-    PlaceRowTexts shown;    // as the view was last told
+    bool redraw = true;  // the next tick recomputes its texts
+    PlaceRowTexts shown; // as the view was last told
 
     static PlaceRow Of(std::size_t entry)
     {

@@ -7,6 +7,7 @@
 
 #include "core/place_catalog.h"
 #include "core/zone_rules.h"
+
 #include "window/narrowed_list.h"
 
 namespace zorvane {
@@ -22,7 +23,7 @@ struct FoundPlace {
 struct PlaceSearch {
     bool read = false;                        // the database is read once, when the dialog first opens
     std::optional<std::vector<Place>> places; // none: no database
-    std::vector<FoundPlace> rows;               // made again at each opening, for the offsets now
+    std::vector<FoundPlace> rows;             // made again at each opening, for the offsets now
     std::vector<std::string> keys;            // the rows' keys, for the list
     NarrowedList list;
     bool open = false;

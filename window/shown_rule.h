@@ -9,7 +9,7 @@
 namespace zorvane {
 
 struct ShownRule {
-    bool ruled = false;                    // false: the entry's fixed offset
+    bool ruled = false; // false: the entry's fixed offset
     std::size_t entry = 0;
     UnixSeconds evaluatedAt = 0;
     std::optional<UnixSeconds> nextChange; // none: no change known

@@ -12,7 +12,10 @@ constexpr int kSecondsPerDay = 24 * 60 * 60;
 // already lands up to a millisecond into the new second; a shot that still
 // comes early waits for its second (ShotIsEarly), so no lag is added.
 // A period of 60 wakes at each UTC minute (a face without seconds).
-constexpr int SecondOfDay(const UtcTime& t) { return (t.wHour * 60 + t.wMinute) * 60 + t.wSecond; }
+constexpr int SecondOfDay(const UtcTime& t)
+{
+    return (t.wHour * 60 + t.wMinute) * 60 + t.wSecond;
+}
 
 constexpr int MillisecondsToNextTick(const UtcTime& now, int period = 1)
 {

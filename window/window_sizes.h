@@ -9,16 +9,31 @@ struct ClientSize {
     bool operator==(const ClientSize&) const = default;
 };
 
-constexpr int SizeExtraFor(double dotsPerInchX) { return dotsPerInchX == 96.0 ? 0 : 5; }
+constexpr int SizeExtraFor(double dotsPerInchX)
+{
+    return dotsPerInchX == 96.0 ? 0 : 5;
+}
 
 // Only the clock: at start-up and after a zone is chosen.
-constexpr ClientSize ClockOnlySize(int sizeExtra) { return {10 * sizeExtra + 200, 2 * sizeExtra + 70}; }
+constexpr ClientSize ClockOnlySize(int sizeExtra)
+{
+    return {10 * sizeExtra + 200, 2 * sizeExtra + 70};
+}
 
 // The clock with the zone list beneath it.
-constexpr ClientSize ListOpenSize(int sizeExtra) { return {20 * sizeExtra + 200, 20 * sizeExtra + 325}; }
+constexpr ClientSize ListOpenSize(int sizeExtra)
+{
+    return {20 * sizeExtra + 200, 20 * sizeExtra + 325};
+}
 
 // The outer height with and without the title bar; both close the list.
-constexpr int TitleBarOuterHeight(int sizeExtra) { return 3 * sizeExtra + 95; }
-constexpr int FramelessOuterHeight(int sizeExtra) { return 2 * sizeExtra + 70; }
+constexpr int TitleBarOuterHeight(int sizeExtra)
+{
+    return 3 * sizeExtra + 95;
+}
+constexpr int FramelessOuterHeight(int sizeExtra)
+{
+    return 2 * sizeExtra + 70;
+}
 
 } // namespace zorvane

@@ -1,12 +1,11 @@
 // Linux: the system's zoneinfo (/usr/share/zoneinfo, kept current by the
 // distribution's tzdata) through cctz, which reads one zone's file when it
 // is first asked for and keeps it for the run.
-#include "zones/system_zone_rules.h"
-
 #include <cctz/time_zone.h>
-
 #include <chrono>
 #include <string>
+
+#include "zones/system_zone_rules.h"
 
 namespace zorvane {
 

@@ -2,7 +2,6 @@
 // mapped to its Windows zone by CLDR's table; the zone's rules for a year
 // give the offset in force and that year's two changes of the clocks. The
 // ...Ex conversions are left alone: Wine 8 aborts on them.
-#include "zones/system_zone_rules.h"
 #include "zones/system_zone_rules_win32.h"
 
 #include <windows.h>
@@ -15,6 +14,8 @@
 #include <vector>
 
 #include "platform/utf16_win32.h"
+
+#include "zones/system_zone_rules.h"
 #include "zones/windows_zone_names.h"
 
 namespace zorvane {
@@ -29,9 +30,9 @@ constexpr std::int64_t kUnixEpochSeconds = 11'644'473'600; // 1970-01-01 counted
 // Instants as far as FILETIME counts them, with room for the next year's rules.
 constexpr UnixSeconds kFirstInstant = -kUnixEpochSeconds;
 constexpr UnixSeconds kLastInstant = 900'000'000'000; // in the year 30489
-constexpr int kFirstYear = 1601;  // FILETIME's first
-constexpr int kLastYear = 30826;  // SYSTEMTIME's last but one, so that the next year has rules too
-constexpr WORD kLastWeek = 5;     // a change in the "fifth" week falls in the month's last
+constexpr int kFirstYear = 1601;                      // FILETIME's first
+constexpr int kLastYear = 30826;                      // SYSTEMTIME's last but one, so that the next year has rules too
+constexpr WORD kLastWeek = 5;                         // a change in the "fifth" week falls in the month's last
 constexpr int kDaysPerWeek = 7;
 constexpr DWORD kMostZones = 4096; // Windows has about 140
 
@@ -62,7 +63,10 @@ std::optional<SYSTEMTIME> ToSystemTime(Ticks t)
     return s;
 }
 
-Ticks FromUnix(UnixSeconds t) { return (t + kUnixEpochSeconds) * kTicksPerSecond; }
+Ticks FromUnix(UnixSeconds t)
+{
+    return (t + kUnixEpochSeconds) * kTicksPerSecond;
+}
 
 // The first whole second at or after the tick: a change at 23:59:59.999
 // shows from the next second on.
@@ -72,7 +76,10 @@ UnixSeconds ToUnixCeil(Ticks t)
     return seconds - kUnixEpochSeconds;
 }
 
-bool IsLeap(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
+bool IsLeap(int year)
+{
+    return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+}
 
 int DaysInMonth(int year, int month)
 {
@@ -163,9 +170,8 @@ private:
         while (low < high) {
             const DWORD middle = low + (high - low) / 2;
             DYNAMIC_TIME_ZONE_INFORMATION zone{};
-            const int order = enumZones_(middle, &zone) == ERROR_SUCCESS
-                                  ? CompareNames(zone.TimeZoneKeyName, keyName)
-                                  : CSTR_GREATER_THAN;
+            const int order = enumZones_(middle, &zone) == ERROR_SUCCESS ? CompareNames(zone.TimeZoneKeyName, keyName)
+                                                                         : CSTR_GREATER_THAN;
             if (order == CSTR_EQUAL)
                 return middle;
             if (order == CSTR_LESS_THAN)

@@ -11,8 +11,8 @@ namespace zorvane {
 
 namespace {
 
-constexpr std::size_t kLongestLine = 1024;        // the real tables' lines are under 200 bytes
-constexpr std::size_t kLargestTable = 1 << 20;    // the real ones are under 20 KB
+constexpr std::size_t kLongestLine = 1024;     // the real tables' lines are under 200 bytes
+constexpr std::size_t kLargestTable = 1 << 20; // the real ones are under 20 KB
 constexpr std::size_t kCodeLength = 2;
 constexpr char kColumnBreak = '\t';
 

@@ -1,8 +1,8 @@
 #include "zones/utc_clock.h"
 
-#include "core/every_second.h"
-
 #include <chrono>
+
+#include "core/every_second.h"
 
 namespace zorvane {
 

@@ -4,14 +4,12 @@
 
 namespace zorvane {
 
-std::string DocumentReader::ReadString(std::string_view section, std::string_view key,
-                                       std::string_view fallback) const
+std::string DocumentReader::ReadString(std::string_view section, std::string_view key, std::string_view fallback) const
 {
     return document_.Value(section, key).value_or(std::string(fallback));
 }
 
-std::int32_t DocumentReader::ReadInteger(std::string_view section, std::string_view key,
-                                         std::int32_t fallback) const
+std::int32_t DocumentReader::ReadInteger(std::string_view section, std::string_view key, std::int32_t fallback) const
 {
     return ParseProfileInteger(ReadString(section, key, "")).value_or(fallback);
 }

@@ -39,8 +39,7 @@ std::string Utf16ToUtf8(std::u16string_view units)
     chars.reserve(units.size());
     for (std::size_t i = 0; i < units.size(); ++i) {
         const char16_t u = units[i];
-        if (u >= 0xD800 && u < 0xDC00 && i + 1 < units.size() && units[i + 1] >= 0xDC00 &&
-            units[i + 1] < 0xE000) {
+        if (u >= 0xD800 && u < 0xDC00 && i + 1 < units.size() && units[i + 1] >= 0xDC00 && units[i + 1] < 0xE000) {
             chars += static_cast<char32_t>(0x10000 + ((u - 0xD800) << 10) + (units[i + 1] - 0xDC00));
             ++i;
         } else if (u >= 0xD800 && u < 0xE000) {
@@ -107,15 +106,13 @@ void ProfileDocument::SetValue(std::string_view section, std::string_view key, s
 std::string ProfileDocument::Bytes() const
 {
     switch (encoding_) {
-    case Encoding::Bytes:
-        return std::get<ProfileText<std::string>>(text_).text();
-    case Encoding::Utf8WithMark:
-        return std::string(kUtf8Mark) + std::get<ProfileText<std::string>>(text_).text();
+    case Encoding::Bytes: return std::get<ProfileText<std::string>>(text_).text();
+    case Encoding::Utf8WithMark: return std::string(kUtf8Mark) + std::get<ProfileText<std::string>>(text_).text();
     case Encoding::Utf16Le:
     case Encoding::Utf16Be: {
         const bool big = encoding_ == Encoding::Utf16Be;
-        return (big ? "\xFE\xFF" : "\xFF\xFE") +
-               EncodeUtf16(std::get<ProfileText<std::u16string>>(text_).text(), big) + strayByte_;
+        return (big ? "\xFE\xFF" : "\xFF\xFE") + EncodeUtf16(std::get<ProfileText<std::u16string>>(text_).text(), big) +
+               strayByte_;
     }
     }
     return {};

@@ -16,7 +16,8 @@ inline constexpr bool kNewFilesUseCrLf = true;
 inline constexpr bool kNewFilesUseCrLf = false;
 #endif
 
-template <class Str> class ProfileText {
+template <class Str>
+class ProfileText {
 public:
     using Ch = typename Str::value_type;
     using View = std::basic_string_view<Ch>;
@@ -72,8 +73,8 @@ public:
 
     static bool IsSpace(Ch c)
     {
-        return c == Ch('\t') || c == Ch('\n') || c == Ch('\v') || c == Ch('\f') || c == Ch('\r') ||
-               c == Ch(' ') || c == Ch(0x1A);
+        return c == Ch('\t') || c == Ch('\n') || c == Ch('\v') || c == Ch('\f') || c == Ch('\r') || c == Ch(' ') ||
+               c == Ch(0x1A);
     }
 
     static View Trim(View v)
@@ -147,8 +148,9 @@ private:
             line.end = end;
             line.next = end;
             if (line.next < all.size())
-                line.next += (all[line.next] == Ch('\r') && line.next + 1 < all.size() &&
-                              all[line.next + 1] == Ch('\n')) ? 2 : 1;
+                line.next +=
+                    (all[line.next] == Ch('\r') && line.next + 1 < all.size() && all[line.next + 1] == Ch('\n')) ? 2
+                                                                                                                 : 1;
             pos = line.next;
             const std::size_t number = lines_.size();
             lines_.push_back(line);

@@ -1,9 +1,8 @@
 // The real program on a real X display with a window manager, used as a
 // person would: where the window lands, how it stacks, what it shows, the
 // menu, the zone list, the double-click, and the close from the frame.
-#include <QtTest>
-
 #include <QApplication>
+#include <QtTest>
 
 #include "tests/support/running_clock.h"
 #include "tests/support/wait_until.h"
@@ -24,7 +23,8 @@ private slots:
     void opensWhereSavedAndTicks()
     {
         RunningClock clock("[Settings]\r\nTop=150\r\nLeft=120\r\nOnTop=1\r\nTitleBar=1\r\nAppearance=1\r\n"
-                           "[Colors]\r\nBackground=$00FF00\r\n" + kZones);
+                           "[Colors]\r\nBackground=$00FF00\r\n" +
+                           kZones);
         QVERIFY(!clock.Window().isEmpty());
         QVERIFY(clock.WaitOuterSize(QSize(200, 95)));
         const Geometry g = clock.Geo();
@@ -62,9 +62,7 @@ private slots:
         QVERIFY(!clock.Window().isEmpty());
         QVERIFY(clock.WaitOuterSize(QSize(200, 95)));
         const QPoint face = clock.Geo().client.center();
-        auto moveTo = [](const QPoint& p) {
-            Xdo({"mousemove", QString::number(p.x()), QString::number(p.y())});
-        };
+        auto moveTo = [](const QPoint& p) { Xdo({"mousemove", QString::number(p.x()), QString::number(p.y())}); };
 
         // Right-click, then "Time Zone" by its key: the list opens.
         moveTo(face);
@@ -116,9 +114,10 @@ private slots:
     void ruledEntryShowsItsRulesTime()
     {
         auto ini = [](int top, const QByteArray& entry, const QByteArray& rule) {
-            return "[Settings]\r\nTop=" + QByteArray::number(top) + "\r\nLeft=100\r\nTitleBar=0\r\n"
-                   "[TimeZoneTable]\r\nTotal=1\r\n0=" + entry + " Nepal\r\n" +
-                   (rule.isEmpty() ? QByteArray() : "[TimeZoneRules]\r\n0=" + rule + "\r\n");
+            return "[Settings]\r\nTop=" + QByteArray::number(top) +
+                   "\r\nLeft=100\r\nTitleBar=0\r\n"
+                   "[TimeZoneTable]\r\nTotal=1\r\n0=" +
+                   entry + " Nepal\r\n" + (rule.isEmpty() ? QByteArray() : "[TimeZoneRules]\r\n0=" + rule + "\r\n");
         };
         RunningClock ruled(ini(100, "+00 00", "Asia/Kathmandu"));
         RunningClock fixed(ini(300, "+05 75", {}));
@@ -130,8 +129,8 @@ private slots:
         }
         const QRect hourAndMinute(40, 14, 80, 32);
         // A new minute may fall between two shots.
-        const bool same =
-            WaitUntil([&] { return ruled.Shot().copy(hourAndMinute) == fixed.Shot().copy(hourAndMinute); });
+        const bool same = WaitUntil(
+            [&] { return ruled.Shot().copy(hourAndMinute) == fixed.Shot().copy(hourAndMinute); });
         QVERIFY2(same, "the ruled entry does not show +5:45");
         QVERIFY(ruled.Shot().copy(hourAndMinute) != utc.Shot().copy(hourAndMinute));
     }
@@ -172,8 +171,8 @@ private slots:
         const QString about = clock.Dialog();
         QVERIFY(!about.isEmpty());
         const QString main = clock.Window();
-        const QStringList stacking = Run("xprop", {"-root", "_NET_CLIENT_LIST_STACKING"})
-                                         .section('#', 1).split(',', Qt::SkipEmptyParts);
+        const QStringList stacking =
+            Run("xprop", {"-root", "_NET_CLIENT_LIST_STACKING"}).section('#', 1).split(',', Qt::SkipEmptyParts);
         auto position = [&](const QString& id) {
             for (int i = 0; i < stacking.size(); ++i)
                 if (stacking[i].trimmed().toULongLong(nullptr, 16) == id.toULongLong())

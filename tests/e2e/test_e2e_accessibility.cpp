@@ -2,14 +2,14 @@
 // private session bus: the menu from the keyboard, what the window's parts
 // are and are called, nothing unseen exposed as showing, the face read as
 // it is shown, and the About window's links opened by their action.
-#include <QtTest>
-
 #include <QApplication>
 #include <QDateTime>
 #include <QRegularExpression>
+#include <QtTest>
 #include <optional>
 
 #include "core/credits.h"
+
 #include "tests/support/atspi_session.h"
 #include "tests/support/running_clock.h"
 #include "tests/support/wait_until.h"
@@ -44,7 +44,8 @@ void TypeOn(const QStringList& keys)
 }
 
 // Waits until the program's accessible tree (without list rows) fits.
-template <class Fits> AccessibleTree WaitTree(qint64 pid, Fits fits, bool* ok)
+template <class Fits>
+AccessibleTree WaitTree(qint64 pid, Fits fits, bool* ok)
 {
     AccessibleTree tree;
     *ok = WaitUntil(
@@ -91,8 +92,8 @@ bool MenuCloses(qint64 pid)
 // Seconds of the day a face "07:05:09, ..." shows, or -1.
 int FaceSeconds(const QString& name, const QString& zone)
 {
-    const auto m = QRegularExpression("^(\\d\\d):(\\d\\d):(\\d\\d), " + QRegularExpression::escape(zone) + "$")
-                       .match(name);
+    const auto m =
+        QRegularExpression("^(\\d\\d):(\\d\\d):(\\d\\d), " + QRegularExpression::escape(zone) + "$").match(name);
     return m.hasMatch() ? m.captured(1).toInt() * 3600 + m.captured(2).toInt() * 60 + m.captured(3).toInt() : -1;
 }
 
@@ -146,7 +147,8 @@ private slots:
         TypeOn({"i"});
         QVERIFY(!clock.Dialog().isEmpty());
         bool ok = false;
-        seen["about"] = WaitTree(pid, [](const AccessibleTree& t) { return !Find(t, "dialog").isEmpty(); }, &ok);
+        seen["about"] = WaitTree(
+            pid, [](const AccessibleTree& t) { return !Find(t, "dialog").isEmpty(); }, &ok);
         QVERIFY(ok);
 
         struct Row {
@@ -238,7 +240,8 @@ private slots:
         QVERIFY(clock.WaitOuterSize(QSize(200, 95)));
         const qint64 pid = PidOf(clock.Window());
         bool ok = false;
-        const AccessibleTree start = WaitTree(pid, [](const AccessibleTree& t) { return !Find(t, "panel").isEmpty(); }, &ok);
+        const AccessibleTree start = WaitTree(
+            pid, [](const AccessibleTree& t) { return !Find(t, "panel").isEmpty(); }, &ok);
         QVERIFY(ok);
         const QPoint panelCenter = Find(start, "panel").first().extents.center();
 
@@ -252,8 +255,12 @@ private slots:
             QVERIFY2(std::abs(menu.center().x() - panelCenter.x()) <= 1 && std::abs(menu.top() - panelCenter.y()) <= 1,
                      qPrintable(QString("%1: menu at %2,%3 %4x%5, the panel's center %6,%7")
                                     .arg(key)
-                                    .arg(menu.x()).arg(menu.y()).arg(menu.width()).arg(menu.height())
-                                    .arg(panelCenter.x()).arg(panelCenter.y())));
+                                    .arg(menu.x())
+                                    .arg(menu.y())
+                                    .arg(menu.width())
+                                    .arg(menu.height())
+                                    .arg(panelCenter.x())
+                                    .arg(panelCenter.y())));
             TypeOn({"Escape"});
             QVERIFY2(MenuCloses(pid), qPrintable(key + ": Escape left the menu open"));
         }
@@ -306,7 +313,8 @@ private slots:
             QVERIFY2(FaceError(name, "India", 5 * 60 + 30) <= 5, qPrintable(name));
 
         bool ok = false;
-        AccessibleTree tree = WaitTree(pid, [](const AccessibleTree& t) { return !Find(t, "panel").isEmpty(); }, &ok);
+        AccessibleTree tree = WaitTree(
+            pid, [](const AccessibleTree& t) { return !Find(t, "panel").isEmpty(); }, &ok);
         QVERIFY(ok);
         QVERIFY(Find(tree, "panel").first().Has("focused"));
         QVERIFY2(FaceError(Find(tree, "panel").first().name, "India", 5 * 60 + 30) <= 3,
@@ -316,10 +324,13 @@ private slots:
         // zone, chosen out of sight.
         Type(clock, {"Tab", "Down"});
         // The zone's name changes at once, hour and minute with the next tick.
-        tree = WaitTree(pid, [](const AccessibleTree& t) {
-            const AccessibleTree panel = Find(t, "panel");
-            return !panel.isEmpty() && FaceError(panel.first().name, "Newfoundland", -(3 * 60 + 30)) <= 3;
-        }, &ok);
+        tree = WaitTree(
+            pid,
+            [](const AccessibleTree& t) {
+                const AccessibleTree panel = Find(t, "panel");
+                return !panel.isEmpty() && FaceError(panel.first().name, "Newfoundland", -(3 * 60 + 30)) <= 3;
+            },
+            &ok);
         QVERIFY2(ok, qPrintable(Find(tree, "panel").value(0).name));
         const Accessible list = Find(tree, "list").first();
         QVERIFY2(list.Has("focused") && !list.showing(), qPrintable(list.states.join(',')));

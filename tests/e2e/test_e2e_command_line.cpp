@@ -1,9 +1,8 @@
 // The real program's command line, in a terminal with no display: the
 // help and the version answer, a line it does not take and a display that
 // is not there each end it with one plain message and its exit status.
-#include <QtTest>
-
 #include <QProcess>
+#include <QtTest>
 
 #include "generated/zorvane_version.h"
 
@@ -86,8 +85,9 @@ private slots:
         const Run run = RunProgram(args, WithDisplay(FreeDisplay()));
         QCOMPARE(run.status, 2);
         QCOMPARE(run.out, QString());
-        QCOMPARE(run.err, "zorvane: " + why + "\nUsage: zorvane [OPTION]...\n"
-                                              "Try 'zorvane --help' for more information.\n");
+        QCOMPARE(run.err, "zorvane: " + why +
+                              "\nUsage: zorvane [OPTION]...\n"
+                              "Try 'zorvane --help' for more information.\n");
     }
 
     // A session saved with the toolkit's "-session ID" restarts the clock:
@@ -110,16 +110,16 @@ private slots:
         const QString free = FreeDisplay();
         QTest::newRow("wrong") << QStringList{"DISPLAY=" + free} << QString()
                                << "zorvane: cannot open display '" + free + "'\n";
-        QTest::newRow("Wayland's, not there") << QStringList{"WAYLAND_DISPLAY=wayland-77"} << QString()
-                                              << "zorvane: cannot open display 'wayland-77'\n";
+        QTest::newRow("Wayland's, not there")
+            << QStringList{"WAYLAND_DISPLAY=wayland-77"} << QString() << "zorvane: cannot open display 'wayland-77'\n";
         QTest::newRow("Wayland named, none set") << QStringList{"QT_QPA_PLATFORM=wayland"} << QString()
                                                  << "zorvane: cannot open display (platform 'wayland')\n";
-        QTest::newRow("a platform that is not there") << QStringList{"QT_QPA_PLATFORM=bogus"} << QString()
-                                                      << "zorvane: cannot open display (platform 'bogus')\n";
+        QTest::newRow("a platform that is not there")
+            << QStringList{"QT_QPA_PLATFORM=bogus"} << QString() << "zorvane: cannot open display (platform 'bogus')\n";
         QTest::newRow("EGL without a device") << QStringList{"QT_QPA_PLATFORM=eglfs"} << "/dev/dri"
                                               << "zorvane: cannot open display (platform 'eglfs')\n";
-        QTest::newRow("framebuffer without one, no screen")
-            << QStringList{"QT_QPA_PLATFORM=linuxfb"} << "/dev/fb0" << "zorvane: cannot open display (platform 'linuxfb')\n";
+        QTest::newRow("framebuffer without one, no screen") << QStringList{"QT_QPA_PLATFORM=linuxfb"} << "/dev/fb0"
+                                                            << "zorvane: cannot open display (platform 'linuxfb')\n";
     }
     void noDisplayIsOneLine()
     {

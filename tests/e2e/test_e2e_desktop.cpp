@@ -3,10 +3,9 @@
 // switched by menu and double-click; it starts at high resolutions, raises
 // its message boxes above everything, shows its colons with whatever font
 // stands in for Arial, and shows itself on every start.
-#include <QtTest>
-
 #include <QApplication>
 #include <QDateTime>
+#include <QtTest>
 #include <sys/stat.h>
 
 #include "tests/support/desktop.h"
@@ -199,9 +198,9 @@ private slots:
         QVERIFY(ChooseFromMenu(clock, "x"));
         QVERIFY(clock.WaitExit());
         const QByteArray ini = clock.Ini();
-        QVERIFY2(ini.startsWith("[Settings]\r\nTop=" + QByteArray::number(place.y()) + "\r\nLeft=" +
-                                QByteArray::number(place.x()) + "\r\nOnTop=1\r\nTitleBar=" +
-                                QByteArray(titleBar ? "1" : "0") + "\r\n"),
+        QVERIFY2(ini.startsWith("[Settings]\r\nTop=" + QByteArray::number(place.y()) +
+                                "\r\nLeft=" + QByteArray::number(place.x()) +
+                                "\r\nOnTop=1\r\nTitleBar=" + QByteArray(titleBar ? "1" : "0") + "\r\n"),
                  ini.constData());
     }
 
@@ -226,8 +225,8 @@ private slots:
         QFETCH(QSize, client);
         XSession session("openbox", dpi);
         QVERIFY(session.ok());
-        const QByteArray saved = "[Settings]\r\nTop=" + QByteArray::number(place.y()) + "\r\nLeft=" +
-                                 QByteArray::number(place.x()) + "\r\n";
+        const QByteArray saved = "[Settings]\r\nTop=" + QByteArray::number(place.y()) +
+                                 "\r\nLeft=" + QByteArray::number(place.x()) + "\r\n";
         RunningClock clock(saved + "TitleBar=" + QByteArray::number(titleBar) + "\r\n");
         QVERIFY(Viewable(clock.Window()));
         if (!titleBar)
@@ -245,8 +244,8 @@ private slots:
         QVERIFY2(placed, qPrintable(QString("at %1,%2").arg(at.x()).arg(at.y())));
         clock.Signal(SIGTERM);
         QVERIFY(clock.WaitExit());
-        const QByteArray now = "[Settings]\r\nTop=" + QByteArray::number(at.y()) + "\r\nLeft=" +
-                               QByteArray::number(at.x()) + "\r\n";
+        const QByteArray now = "[Settings]\r\nTop=" + QByteArray::number(at.y()) +
+                               "\r\nLeft=" + QByteArray::number(at.x()) + "\r\n";
         QVERIFY2(clock.Ini().startsWith(now), clock.Ini().constData());
     }
 
@@ -393,7 +392,8 @@ private slots:
     {
         QTest::addColumn<QString>("wm");
         QTest::addColumn<bool>("titled");
-        for (const char* wm : {"openbox", "fluxbox", "icewm", "xfwm4", "mutter", "kwin", "mutter-wayland", "kwin-wayland"})
+        for (const char* wm :
+             {"openbox", "fluxbox", "icewm", "xfwm4", "mutter", "kwin", "mutter-wayland", "kwin-wayland"})
             for (const bool titled : {false, true})
                 QTest::newRow(qPrintable(QString("%1, %2").arg(wm, titled ? "title bar" : "no title bar")))
                     << QString(wm) << titled;
@@ -449,7 +449,8 @@ private slots:
                 return client.width() == kFrameless.width() &&
                        (titled ? client.height() >= kFrameless.height() : client.height() == kFrameless.height());
             });
-            QVERIFY2(clockSized, qPrintable(which + QString(": client %1x%2").arg(client.width()).arg(client.height())));
+            QVERIFY2(clockSized,
+                     qPrintable(which + QString(": client %1x%2").arg(client.width()).arg(client.height())));
             // weston maps a window at its own corner, already at its size,
             // and moves it only when the clock then asks: where it opens is
             // where it comes to rest.

@@ -4,20 +4,19 @@
 // that zone, that place and that frame, and the zone table is as it was.
 // A drag writes the file once; a write that fails while the clock runs is
 // shown only at the close.
-#include <QtTest>
-
 #include <QApplication>
+#include <QtTest>
 #include <memory>
 #include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include "tests/support/close_oracle.h"
-#include "tests/support/write_counter.h"
 #include "tests/support/desktop.h"
 #include "tests/support/files.h"
 #include "tests/support/running_clock.h"
 #include "tests/support/wait_until.h"
+#include "tests/support/write_counter.h"
 #include "tests/support/x_session.h"
 
 using namespace zorvane::testing;
@@ -49,8 +48,14 @@ public:
         if (!process_.waitForFinished(Ms(kGrace)))
             process_.kill();
     }
-    QByteArray Address() const { return address_; }
-    void LogOut() { process_.write("logout\n"); }
+    QByteArray Address() const
+    {
+        return address_;
+    }
+    void LogOut()
+    {
+        process_.write("logout\n");
+    }
     // Waits for a word the manager prints: "registered", "saved", "gone".
     bool Said(const QByteArray& word)
     {
@@ -64,7 +69,10 @@ public:
         return false;
     }
     // The restart command the client registered last, once it has been said.
-    QStringList Restart() const { return restart_; }
+    QStringList Restart() const
+    {
+        return restart_;
+    }
 
 private:
     bool WaitLine()

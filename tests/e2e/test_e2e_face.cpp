@@ -2,11 +2,10 @@
 // window manager: a size from the menu by keyboard, read back by OCR, and
 // a size with the rows of more places, and a face without seconds that
 // wakes once a minute.
-#include <QtTest>
-
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QtTest>
 
 #include "tests/support/face_ocr.h"
 #include "tests/support/files.h"
@@ -96,7 +95,7 @@ private slots:
     void withoutSecondsWakesEachMinute()
     {
         constexpr int kWatchMs = 121 * 1000; // at least two minutes begin in it
-        constexpr qint64 kMostWakeUps = 8;    // two minutes, and room for the X server's odd event
+        constexpr qint64 kMostWakeUps = 8;   // two minutes, and room for the X server's odd event
         XSession session("openbox");
         QVERIFY2(session.ok(), "the window manager did not start");
         RunningClock clock("[Settings]\nTitleBar=0\n");

@@ -2,9 +2,8 @@
 // user is told (where the write fails), the program ends, and the file on
 // disk is the old one or the complete new one. A file beside the program
 // that cannot be kept sends the choices to the user's own file instead.
-#include <QtTest>
-
 #include <QApplication>
+#include <QtTest>
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -140,8 +139,8 @@ private slots:
         const qint64 binary = QFileInfo(ZORVANE_BINARY).size();
         const QByteArray size = QByteArray::number((binary + 64 * 1024) / 1024) + "k";
         ZORVANE_REQUIRE(IsRoot(), "needs root: mounts a small tmpfs");
-        const bool mounted =
-            ::mount("tmpfs", folder.toLocal8Bit().constData(), "tmpfs", 0, ("size=" + size).constData()) == 0;
+        const bool mounted = ::mount("tmpfs", folder.toLocal8Bit().constData(), "tmpfs", 0,
+                                     ("size=" + size).constData()) == 0;
         ZORVANE_REQUIRE(mounted, "cannot mount a small tmpfs here");
         const Unmount unmount{folder.toLocal8Bit()};
         Prepare(folder, kFile);
@@ -149,8 +148,7 @@ private slots:
         QFile filler(folder + "/filler");
         QVERIFY(filler.open(QIODevice::WriteOnly));
         const QByteArray block(4096, 'x');
-        while (filler.write(block) == block.size() && filler.flush()) {
-        }
+        while (filler.write(block) == block.size() && filler.flush()) {}
         filler.close();
         {
             RunningClock clock({}, folder);

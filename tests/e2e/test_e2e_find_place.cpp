@@ -1,9 +1,8 @@
 // Finding a place in the real program under openbox: a typed filter over
 // the zone list chosen by Enter, and a place of the system's tz database
 // added by keyboard, shown on the face and kept in the file.
-#include <QtTest>
-
 #include <QApplication>
+#include <QtTest>
 
 #include "tests/support/running_clock.h"
 #include "tests/support/wait_until.h"

@@ -4,9 +4,8 @@
 // the next start brings them back, and the installation is never written.
 // The portable copy in a writable folder keeps its file beside it, whatever
 // the folder's name.
-#include <QtTest>
-
 #include <QApplication>
+#include <QtTest>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -43,7 +42,7 @@ std::map<QString, QByteArray> Snapshot(const QString& folder)
 // As nobody, with the given home and no XDG_CONFIG_HOME: the default place.
 QStringList AsUser(const QString& home)
 {
-    return {"env", "-u", "XDG_CONFIG_HOME", "HOME=" + home, "setpriv", "--reuid=65534", "--regid=65534",
+    return {"env",           "-u", "XDG_CONFIG_HOME", "HOME=" + home, "setpriv", "--reuid=65534", "--regid=65534",
             "--clear-groups"};
 }
 

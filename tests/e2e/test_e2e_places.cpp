@@ -2,11 +2,10 @@
 // places added by keyboard through the menu, the window grown by their rows
 // with its corner kept, the rows as a screen reader reads them and as the
 // screen shows them, and the places back after a restart.
-#include <QtTest>
-
 #include <QApplication>
 #include <QDateTime>
 #include <QRegularExpression>
+#include <QtTest>
 #include <optional>
 
 #include "tests/support/atspi_session.h"

@@ -1,10 +1,10 @@
 // The About window and its links.
+#include <QApplication>
 #include <QtTest>
 
-#include <QApplication>
+#include "core/credits.h"
 
 #include "ui/about/about_box.h"
-#include "core/credits.h"
 
 using namespace zorvane;
 
@@ -26,8 +26,7 @@ private slots:
         QCOMPARE(box.Image1->pixmap().size(), QSize(200, 203));
         QCOMPARE(box.Link1->text(), QString(credits::kWebPage));
         QCOMPARE(box.Link1->target(), QUrl(credits::kWebPage));
-        QCOMPARE(box.MailLink1->target(),
-                 QUrl(QString("mailto:%1?subject=Zorvane").arg(credits::kMail)));
+        QCOMPARE(box.MailLink1->target(), QUrl(QString("mailto:%1?subject=Zorvane").arg(credits::kMail)));
         QCOMPARE(box.Link1->size(), box.Link1->sizeHint());
         const QFontMetrics fm(box.Link1->font());
         QCOMPARE(box.Link1->size(), QSize(fm.horizontalAdvance(box.Link1->text()) + 1, fm.height() + 1));
@@ -61,7 +60,10 @@ private slots:
         QFETCH(bool, onLink);
         QList<QUrl> opened;
         TAboutBox box;
-        box.Link1->SetOpener([&](const QUrl& u) { opened << u; return true; });
+        box.Link1->SetOpener([&](const QUrl& u) {
+            opened << u;
+            return true;
+        });
         box.show();
         QVERIFY(QTest::qWaitForWindowActive(&box));
         if (onLink)
@@ -115,7 +117,10 @@ private slots:
         QList<QUrl> opened;
         TAboutBox box;
         for (HyperLink* l : {box.Link1, box.MailLink1})
-            l->SetOpener([&](const QUrl& u) { opened << u; return false; }); // failures are ignored
+            l->SetOpener([&](const QUrl& u) {
+                opened << u;
+                return false;
+            }); // failures are ignored
         box.show();
         QVERIFY(QTest::qWaitForWindowExposed(&box));
         QTest::mousePress(box.MailLink1, Qt::LeftButton);

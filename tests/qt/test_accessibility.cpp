@@ -3,12 +3,13 @@
 // clock panel, the zone list and its rows, the hidden caption, the About
 // window's links, images and button. (What a listening reader is told as
 // the face changes is seen on the bus, end to end.)
+#include <QAccessible>
 #include <QtTest>
 
-#include <QAccessible>
+#include "core/credits.h"
 
 #include "ui/about/about_box.h"
-#include "core/credits.h"
+
 #include "tests/support/form_fixture.h"
 
 using namespace zorvane;
@@ -136,7 +137,7 @@ private slots:
         QVERIFY(!onScreen(list));
         QVERIFY(!onScreen(list->child(0)));
         QVERIFY(list->childAt(f.ListBox1->viewport()->mapToGlobal(QPoint(5, 5)).x(),
-                             f.ListBox1->viewport()->mapToGlobal(QPoint(5, 5)).y()) == nullptr);
+                              f.ListBox1->viewport()->mapToGlobal(QPoint(5, 5)).y()) == nullptr);
 
         f.logic().TimeZone1Click();
         QVERIFY(onScreen(list));
@@ -187,7 +188,10 @@ private slots:
         QList<QUrl> opened;
         TAboutBox box;
         for (HyperLink* link : {box.Link1, box.MailLink1})
-            link->SetOpener([&](const QUrl& u) { opened << u; return true; });
+            link->SetOpener([&](const QUrl& u) {
+                opened << u;
+                return true;
+            });
 
         struct Expected {
             QWidget* widget;

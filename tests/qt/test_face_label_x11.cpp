@@ -3,13 +3,13 @@
 // offscreen platform switches that path off). Through more texts than a
 // label keeps, a new font and a new color, each text shows on the screen as it does on
 // a label new to it.
-#include <QtTest>
-
 #include <QApplication>
 #include <QScreen>
+#include <QtTest>
 
 #include "ui/main/face_label.h"
 #include "ui/main/reader_watch.h"
+
 #include "tests/support/x_session.h"
 
 using namespace zorvane;

@@ -2,8 +2,9 @@
 // design says reaches the widgets, and the keys and the wheel step it.
 #include <QtTest>
 
-#include "tests/support/form_fixture.h"
 #include "ui/main/form1_accessible.h"
+
+#include "tests/support/form_fixture.h"
 
 using namespace zorvane;
 using namespace zorvane::testing;
@@ -60,7 +61,7 @@ private slots:
         f.logic().Seconds1Click();
         QVERIFY(!f.lblSec->isVisibleTo(&f));
         QVERIFY(qAbs((f.lblHour->x() + f.lblMin->x() + f.lblMin->width()) / 2 - middle) <= 3);
-        QCOMPARE(Face(f) , QString("18:04") + f.lblSec->text());
+        QCOMPARE(Face(f), QString("18:04") + f.lblSec->text());
 
         f.logic().Seconds1Click();
         f.logic().TwelveHour1Click();
@@ -104,7 +105,8 @@ private slots:
         fx.now = OnDecember17(18, 35, 9); // 00:05 on the 18th in India
         Form1Widget& f = fx.Open();
         QCOMPARE(f.lblQTH->text().section(", ", 0, 0), QString("India"));
-        QCOMPARE(FaceName(f), QString("12:05:09 AM, India, ") + QLocale().dayName(5) + " 18 " + QLocale().monthName(12));
+        QCOMPARE(FaceName(f),
+                 QString("12:05:09 AM, India, ") + QLocale().dayName(5) + " 18 " + QLocale().monthName(12));
     }
 };
 

@@ -1,9 +1,8 @@
 // Using the Qt window: mouse and keys on the face and the list, the real
 // color dialog, the About window and the close.
-#include <QtTest>
-
 #include <QColorDialog>
 #include <QMessageBox>
+#include <QtTest>
 #include <sys/stat.h>
 
 #include "tests/support/form_fixture.h"
@@ -194,8 +193,7 @@ private slots:
         f.close();
         QCOMPARE(closed.count(), 1);
         QCOMPARE(fx.errors.size(), std::size_t{1});
-        QCOMPARE(QString::fromStdString(fx.errors[0]),
-                 "nach " + fx.IniPath() + " kann nicht geschrieben werden.");
+        QCOMPARE(QString::fromStdString(fx.errors[0]), "nach " + fx.IniPath() + " kann nicht geschrieben werden.");
         QCOMPARE(fx.ReadIni(), before);
     }
 

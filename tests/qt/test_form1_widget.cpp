@@ -1,13 +1,13 @@
 // The Qt main window as a view: what TForm1 tells it reaches the widgets,
 // the panel paints each look, names stay plain text, and the timer runs.
-#include <QtTest>
-
 #include <QAccessible>
+#include <QtTest>
 
 #include "ui/main/face_label.h"
 #include "ui/main/reader_watch.h"
-#include "tests/support/form_fixture.h"
 #include "ui/main/system_colors.h"
+
+#include "tests/support/form_fixture.h"
 
 using namespace zorvane;
 using namespace zorvane::testing;
@@ -68,7 +68,8 @@ private slots:
         fx.now = At(22, 45, 7);
         fx.dpi = 120;
         fx.WriteIni("[Settings]\nTop=64\nLeft=-30\nOnTop=1\nTitleBar=0\nAppearance=3\n"
-                    "[Timezone]\nArea=0\n[Colors]\nBackground=255\nText=$FF00\n" + kZones);
+                    "[Timezone]\nArea=0\n[Colors]\nBackground=255\nText=$FF00\n" +
+                    kZones);
         Form1Widget& f = fx.Open();
         QCOMPARE(f.geometry(), QRect(-30, 64, 250, 80));
         QVERIFY(f.windowFlags() & Qt::WindowStaysOnTopHint);
@@ -108,15 +109,15 @@ private slots:
         QFETCH(int, outer);
         QFETCH(int, width);
         FormFixture fx;
-        fx.WriteIni(QString("[Settings]\nTitleBar=0\nAppearance=%1\n[Colors]\nBackground=$0000FF\n")
-                        .arg(appearance).toUtf8());
+        fx.WriteIni(
+            QString("[Settings]\nTitleBar=0\nAppearance=%1\n[Colors]\nBackground=$0000FF\n").arg(appearance).toUtf8());
         Form1Widget& f = fx.Open();
         const QImage img = f.Panel1->grab().toImage();
         const int y = 8; // above the digits, below every ring
         const QList<Ring> edge = {Ring{Rgb(syscolor::BtnShadow), Rgb(syscolor::BtnHighlight)},
                                   Ring{Rgb(syscolor::DarkShadow3D), Rgb(syscolor::Light3D)}};
-        const QList<Ring> rings =
-            edge + Rings(Bevel(outer), width) + Rings(Bevel(inner), width) + QList<Ring>{{0xFFFF0000, 0xFFFF0000}};
+        const QList<Ring> rings = edge + Rings(Bevel(outer), width) + Rings(Bevel(inner), width) +
+                                  QList<Ring>{{0xFFFF0000, 0xFFFF0000}};
         for (int i = 0; i < rings.size(); ++i) {
             QCOMPARE(img.pixel(i, y), rings[i].first);
             QCOMPARE(img.pixel(img.width() - 1 - i, y), rings[i].second);
@@ -124,8 +125,8 @@ private slots:
         // The top edge follows the left side's color.
         QCOMPARE(img.pixel(img.width() / 2, 3), rings[3].first);
         const int inset = BevelPanel::kClientEdge + (inner ? width : 0) + (outer ? width : 0);
-        QCOMPARE(f.lblQTH->geometry(), QRect(inset, f.Panel1->height() - inset - 13,
-                                             f.Panel1->width() - 2 * inset, 13));
+        QCOMPARE(f.lblQTH->geometry(),
+                 QRect(inset, f.Panel1->height() - inset - 13, f.Panel1->width() - 2 * inset, 13));
     }
 
     void namesArePlainText()

@@ -3,6 +3,7 @@
 #include <QtTest>
 
 #include "ui/main/keyboard_menu.h"
+
 #include "tests/support/form_fixture.h"
 
 using namespace zorvane;
@@ -10,7 +11,8 @@ using namespace zorvane::testing;
 
 namespace {
 
-const QByteArray kZones = "[Settings]\nTop=200\nLeft=300\n[TimeZoneTable]\nTotal=2\n0=+05 50 India\n1=-03 50 Newfoundland\n";
+const QByteArray kZones =
+    "[Settings]\nTop=200\nLeft=300\n[TimeZoneTable]\nTotal=2\n0=+05 50 India\n1=-03 50 Newfoundland\n";
 
 bool WaitMenu(QMenu* menu, bool shown)
 {
@@ -65,7 +67,10 @@ private slots:
         const QRect menu = f.PopupMenu1->geometry();
         QVERIFY2(std::abs(menu.center().x() - center.x()) <= 1 && menu.top() == center.y(),
                  qPrintable(QString("menu at %1,%2, the panel's center %3,%4")
-                                .arg(menu.x()).arg(menu.y()).arg(center.x()).arg(center.y())));
+                                .arg(menu.x())
+                                .arg(menu.y())
+                                .arg(center.x())
+                                .arg(center.y())));
         QCOMPARE(f.PopupMenu1->activeAction(), f.Item(MenuItem::OnTop1));
         QTest::keyClick(f.PopupMenu1, Qt::Key_Escape);
         QVERIFY(WaitMenu(f.PopupMenu1, false));

@@ -1,12 +1,12 @@
 // Finding a place in the Qt window: the filter line over the open list and
 // the place dialog, by keys and mouse, and as a screen reader finds them.
+#include <QAccessible>
 #include <QtTest>
 
-#include <QAccessible>
+#include "zones/tzdata_places.h"
 
 #include "tests/support/fake_zone_rules.h"
 #include "tests/support/form_fixture.h"
-#include "zones/tzdata_places.h"
 
 using namespace zorvane;
 using namespace zorvane::testing;

@@ -1,12 +1,12 @@
 // The rows of more places in the Qt window: where they lie, what a screen
 // reader finds, their submenu, and the double-click that swaps a place.
-#include <QtTest>
-
 #include <QAccessible>
 #include <QAction>
+#include <QtTest>
+
+#include "ui/main/system_colors.h"
 
 #include "tests/support/form_fixture.h"
-#include "ui/main/system_colors.h"
 
 using namespace zorvane;
 using namespace zorvane::testing;

@@ -3,9 +3,11 @@
 // the kernel's timer does when the system time is changed.
 #include <QtTest>
 
-#include "ui/main/second_timer.h"
-#include "tests/support/utc_at.h"
 #include "window/tick_schedule.h"
+
+#include "ui/main/second_timer.h"
+
+#include "tests/support/utc_at.h"
 
 using namespace zorvane;
 using namespace zorvane::testing;
@@ -18,8 +20,7 @@ class TestSecondTimer : public QObject {
 
     SecondTimer* Make(SecondSource source)
     {
-        return new SecondTimer([this] { return now_; }, [this] { shown_.push_back(SecondOfDay(now_)); }, this,
-                               source);
+        return new SecondTimer([this] { return now_; }, [this] { shown_.push_back(SecondOfDay(now_)); }, this, source);
     }
 
 private slots:

@@ -3,7 +3,6 @@
 // taken the window over (ICCCM WM_STATE), and quits or starts while the
 // window's events come.
 #include <QtTest>
-
 #include <array>
 #include <cstdlib>
 #include <cstring>
@@ -11,8 +10,9 @@
 #include <optional>
 #include <xcb/xcb.h>
 
-#include "tests/support/x_session.h"
 #include "ui/x11/x11_display.h"
+
+#include "tests/support/x_session.h"
 
 using namespace zorvane;
 using namespace zorvane::testing;
@@ -34,12 +34,8 @@ std::array<std::uint8_t, 32> Delivered(xcb_connection_t* c, Event kind)
 {
     std::array<std::uint8_t, 32> bytes{};
     switch (kind) {
-    case Event::Reparented:
-        bytes[0] = XCB_REPARENT_NOTIFY;
-        break;
-    case Event::Configured:
-        bytes[0] = XCB_CONFIGURE_NOTIFY;
-        break;
+    case Event::Reparented: bytes[0] = XCB_REPARENT_NOTIFY; break;
+    case Event::Configured: bytes[0] = XCB_CONFIGURE_NOTIFY; break;
     case Event::FrameExtents:
     case Event::WmState: {
         xcb_property_notify_event_t property{};

@@ -1,9 +1,8 @@
 // The zone list's mouse: only the left button selects and chooses; a right
 // press on a row leaves the selection where it was, so the keys go on from
 // there.
-#include <QtTest>
-
 #include <QSignalSpy>
+#include <QtTest>
 
 #include "ui/main/zone_list.h"
 

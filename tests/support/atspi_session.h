@@ -3,12 +3,11 @@
 // screen reader finds in a running program, read through AT-SPI by
 // atspi_probe.py on that bus. The bus (and the accessibility bus it
 // starts) ends with the object.
-#include <QtTest>
-
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QtTest>
 #include <functional>
 #include <optional>
 

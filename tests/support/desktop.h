@@ -3,7 +3,6 @@
 // manager: stacking, the active window, whether a window shows, other
 // programs' windows, and the clock's menu.
 #include <QtTest>
-
 #include <optional>
 
 #include "tests/support/running_clock.h"

@@ -33,10 +33,10 @@ public:
     Look bevels = kDesignLook;
     std::map<MenuItem, bool> checked;
     std::map<int, std::string> rows;
-    WindowFrame frame{false, true};     // the design: frameless, on top
+    WindowFrame frame{false, true}; // the design: frameless, on top
     WindowRect client{design::kForm1.left, design::kForm1.top, design::kForm1.width, design::kForm1.height};
-    std::vector<std::string> log;       // every call, in order: "text lblSec 56", "recreate", ...
-    std::string failOn;                 // a call that throws, as a failing toolkit would
+    std::vector<std::string> log; // every call, in order: "text lblSec 56", "recreate", ...
+    std::string failOn;           // a call that throws, as a failing toolkit would
     std::vector<std::string> errors;
     std::vector<std::string> notices;
     int aboutShown = 0;
@@ -44,18 +44,18 @@ public:
     std::vector<int> leastClientHeights; // what each re-creation was told the client must keep
     FaceLayout layout;                   // as last told; the design's until then
     int wakePeriod = 1;
-    std::map<MenuItem, bool> enabled;    // told of; an item never told of is enabled
+    std::map<MenuItem, bool> enabled; // told of; an item never told of is enabled
     std::map<Control, std::string> spoken;
-    std::optional<int> moveTimer;        // the move timer's delay while it runs
+    std::optional<int> moveTimer; // the move timer's delay while it runs
 
     // The zone list's filter and the place dialog, as last told (not logged).
-    std::vector<int> zoneRows;       // the entries the list shows
+    std::vector<int> zoneRows; // the entries the list shows
     bool newPlaceRow = false;
     int zoneRowSelected = -1;
     std::string filterText;
     bool filterShown = false;
     bool placeDialogOpen = false;
-    std::string placeSearch;         // the search line's text as the dialog opened
+    std::string placeSearch; // the search line's text as the dialog opened
     std::vector<std::string> placeDialogRows;
     int placeSelected = -1;
     std::string placeMessage;

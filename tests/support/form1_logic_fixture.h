@@ -2,13 +2,13 @@
 // TForm1 on a settings file in a temporary folder, with the fake view and a
 // clock the test sets.
 #include <gtest/gtest.h>
-
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "tests/support/fake_form1_view.h"
 #include "window/form1.h"
+
+#include "tests/support/fake_form1_view.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/utc_at.h"
 

@@ -2,13 +2,13 @@
 // The Qt main window on a settings file in a temporary folder, with a
 // clock, a screen resolution and an error box the test controls.
 #include <QtTest>
-
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "tests/support/files.h"
 #include "ui/main/form1_widget.h"
+
+#include "tests/support/files.h"
 #include "tests/support/utc_at.h"
 
 namespace zorvane::testing {

@@ -7,15 +7,13 @@
 // restart command each client registers.
 #include <X11/ICE/ICElib.h>
 #include <X11/SM/SMlib.h>
-
-#include <poll.h>
-#include <unistd.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <poll.h>
 #include <set>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -39,10 +37,20 @@ Status RegisterClient(SmsConn conn, SmPointer, char*)
     return 1;
 }
 
-void InteractRequest(SmsConn conn, SmPointer, int) { SmsInteract(conn); }
-void InteractDone(SmsConn, SmPointer, Bool) {}
-void SaveYourselfRequest(SmsConn, SmPointer, int, Bool, int, Bool, Bool) {}
-void SaveYourselfPhase2Request(SmsConn conn, SmPointer) { SmsSaveYourselfPhase2(conn); }
+void InteractRequest(SmsConn conn, SmPointer, int)
+{
+    SmsInteract(conn);
+}
+void InteractDone(SmsConn, SmPointer, Bool)
+{
+}
+void SaveYourselfRequest(SmsConn, SmPointer, int, Bool, int, Bool, Bool)
+{
+}
+void SaveYourselfPhase2Request(SmsConn conn, SmPointer)
+{
+    SmsSaveYourselfPhase2(conn);
+}
 void SaveYourselfDone(SmsConn conn, SmPointer, Bool)
 {
     Say("saved");
@@ -78,7 +86,10 @@ void DeleteProperties(SmsConn, SmPointer, int count, char** names)
         std::free(names[i]);
     std::free(names);
 }
-void GetProperties(SmsConn conn, SmPointer) { SmsReturnProperties(conn, 0, nullptr); }
+void GetProperties(SmsConn conn, SmPointer)
+{
+    SmsReturnProperties(conn, 0, nullptr);
+}
 
 Status NewClient(SmsConn, SmPointer, unsigned long* mask, SmsCallbacks* cb, char**)
 {
@@ -105,7 +116,9 @@ Bool LocalOnly(char* host)
     return host && (std::strncmp(host, "local/", 6) == 0 || std::strncmp(host, "unix/", 5) == 0);
 }
 
-void IgnoreIoError(IceConn) {} // a client gone is seen by the loop; the default handler would exit
+void IgnoreIoError(IceConn)
+{
+} // a client gone is seen by the loop; the default handler would exit
 
 } // namespace
 
@@ -159,8 +172,7 @@ int main()
                 IceAcceptStatus status;
                 if (IceConn c = IceAcceptConnection(listeners[i], &status)) {
                     while (IceConnectionStatus(c) == IceConnectPending &&
-                           IceProcessMessages(c, nullptr, nullptr) == IceProcessMessagesSuccess) {
-                    }
+                           IceProcessMessages(c, nullptr, nullptr) == IceProcessMessagesSuccess) {}
                     if (IceConnectionStatus(c) == IceConnectAccepted)
                         connections.push_back(c);
                     else

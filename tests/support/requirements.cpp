@@ -12,7 +12,10 @@ bool OnCi()
     return ci && *ci && std::string_view(ci) != "false" && std::string_view(ci) != "0";
 }
 
-bool IsRoot() { return ::geteuid() == 0; }
+bool IsRoot()
+{
+    return ::geteuid() == 0;
+}
 
 bool OnPath(std::string_view tool)
 {

@@ -1,9 +1,10 @@
 #include "tests/support/running_clock.h"
-#include "tests/support/screen_grab.h"
 
 #include <QElapsedTimer>
 #include <QRegularExpression>
 #include <sys/stat.h>
+
+#include "tests/support/screen_grab.h"
 
 namespace zorvane::testing {
 
@@ -265,7 +266,8 @@ bool RunningClock::Ticks(int seconds)
             return false;
         // The digits' band: the top 50 of the clock's 70 rows, at any size of the face.
         constexpr int kDigitRows = 50, kClockRows = 70;
-        const QRect digits(0, 0, first.width(), qMin(first.height(), qMax(kDigitRows, first.height() * kDigitRows / kClockRows)));
+        const QRect digits(0, 0, first.width(),
+                           qMin(first.height(), qMax(kDigitRows, first.height() * kDigitRows / kClockRows)));
         const bool changed = WaitUntil([&] {
             const QImage later = Shot();
             return !later.isNull() && later.size() == first.size() && later.copy(digits) != first.copy(digits);
@@ -284,14 +286,16 @@ bool RunningClock::WaitSettingsLocked()
 bool RunningClock::WaitCatches(int signal)
 {
     const QString status = QString("/proc/%1/status").arg(process_.processId());
-    return WaitUntil([&] {
-        QFile file(status);
-        if (!file.open(QIODevice::ReadOnly))
-            return false;
-        const QRegularExpression re("SigCgt:\\s*([0-9a-f]+)");
-        const auto m = re.match(QString::fromLatin1(file.readAll()));
-        return m.hasMatch() && (m.captured(1).toULongLong(nullptr, 16) >> (signal - 1) & 1) != 0;
-    }, kStartDeadline);
+    return WaitUntil(
+        [&] {
+            QFile file(status);
+            if (!file.open(QIODevice::ReadOnly))
+                return false;
+            const QRegularExpression re("SigCgt:\\s*([0-9a-f]+)");
+            const auto m = re.match(QString::fromLatin1(file.readAll()));
+            return m.hasMatch() && (m.captured(1).toULongLong(nullptr, 16) >> (signal - 1) & 1) != 0;
+        },
+        kStartDeadline);
 }
 
 // Read from the kernel's table of locks, so that the test takes no lock of

@@ -1,15 +1,13 @@
 #pragma once
 // The real program, copied into a folder of its own with a settings file,
 // run on the test's X display and looked at through the X tools.
-#include <QtTest>
-
-#include <functional>
-#include <optional>
-
 #include <QGuiApplication>
 #include <QProcess>
 #include <QScreen>
+#include <QtTest>
 #include <csignal>
+#include <functional>
+#include <optional>
 
 #include "tests/support/files.h"
 #include "tests/support/wait_until.h"
@@ -96,10 +94,7 @@ public:
     // Ended in any way (a signal, an error status).
     bool WaitEnded();
     // The status it exited with once ended; -1 when a signal ended it.
-    int ExitCode() const
-    {
-        return process_.exitStatus() == QProcess::NormalExit ? process_.exitCode() : -1;
-    }
+    int ExitCode() const { return process_.exitStatus() == QProcess::NormalExit ? process_.exitCode() : -1; }
     QString StandardError() { return QString::fromLocal8Bit(process_.readAllStandardError()); }
 
 private:

@@ -15,7 +15,7 @@ QImage GrabScreen(const QRect& area)
     // screen is the display it draws in.
     const char* screenDisplay = std::getenv("ZORVANE_TEST_SCREEN");
     std::unique_ptr<xcb_connection_t, decltype(&xcb_disconnect)> c(xcb_connect(screenDisplay, nullptr),
-                                                                    &xcb_disconnect);
+                                                                   &xcb_disconnect);
     if (xcb_connection_has_error(c.get()))
         return {};
     const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c.get())).data;
@@ -24,7 +24,7 @@ QImage GrabScreen(const QRect& area)
                                       static_cast<int16_t>(area.y()), static_cast<uint16_t>(area.width()),
                                       static_cast<uint16_t>(area.height()), kAllPlanes);
     std::unique_ptr<xcb_get_image_reply_t, decltype(&std::free)> reply(xcb_get_image_reply(c.get(), cookie, nullptr),
-                                                                        &std::free);
+                                                                       &std::free);
     // A 24-bit screen's pixels come as 32 bits each, blue first: Qt's RGB32.
     constexpr int kBytesPerPixel = 4;
     const int bytes = area.width() * area.height() * kBytesPerPixel;

@@ -25,7 +25,10 @@ inline constexpr Deadline kGrace{2000};
 inline constexpr Deadline kPollInterval{50};
 
 // For the waits Qt counts in milliseconds (QProcess).
-inline int Ms(Deadline d) { return static_cast<int>(d.count()); }
+inline int Ms(Deadline d)
+{
+    return static_cast<int>(d.count());
+}
 
 // True once holds() does; it is asked at least once, and false at the
 // deadline. Between polls the Qt event loop runs, when there is one.

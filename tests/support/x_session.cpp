@@ -118,8 +118,8 @@ bool XSession::Start()
     if (::pipe(fds) != 0)
         return false;
     // -noreset: the display keeps its resources when its last client goes.
-    server_ = Spawn({"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0", "1280x1024x24", "-nolisten",
-                     "tcp", "-dpi", "96", "-noreset"});
+    server_ = Spawn({"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0", "1280x1024x24", "-nolisten", "tcp",
+                     "-dpi", "96", "-noreset"});
     ::close(fds[1]);
     char buf[16] = {};
     const ssize_t n = ::read(fds[0], buf, sizeof buf - 1); // the display number, once it listens
@@ -188,9 +188,8 @@ bool XSession::StartWaylandSession()
     const std::string socket = "wayland-zorvane-" + std::to_string(::getpid());
     windowManager_ = Spawn(WaylandSessionCommand(socket));
     std::optional<XwaylandServer> server;
-    const bool started = WaitWhileServerRuns([&] {
-        return WindowManagerRunning() && (server = XwaylandIn(windowManager_)).has_value();
-    });
+    const bool started = WaitWhileServerRuns(
+        [&] { return WindowManagerRunning() && (server = XwaylandIn(windowManager_)).has_value(); });
     if (!started) {
         std::fprintf(stderr, "%s did not start XWayland\n", windowManagerName_.c_str());
         return false;
@@ -219,14 +218,34 @@ void XSession::MovePointer(const std::vector<std::string>& places) const
 std::vector<std::string> XSession::WaylandSessionCommand(const std::string& socket) const
 {
     if (windowManagerName_ == "mutter-wayland")
-        return {"env", "MUTTER_DEBUG_DUMMY_MODE_SPECS=1280x1024", "LIBGL_ALWAYS_SOFTWARE=1",
-                "CLUTTER_PAINT=disable-clipped-redraws", "dbus-run-session", "--", "mutter", "--wayland", "--nested",
-                "--sm-disable", "--wayland-display=" + socket};
+        return {"env",
+                "MUTTER_DEBUG_DUMMY_MODE_SPECS=1280x1024",
+                "LIBGL_ALWAYS_SOFTWARE=1",
+                "CLUTTER_PAINT=disable-clipped-redraws",
+                "dbus-run-session",
+                "--",
+                "mutter",
+                "--wayland",
+                "--nested",
+                "--sm-disable",
+                "--wayland-display=" + socket};
     const std::string kwin = home_ + "/kwin_wayland";
     QFile::copy("/usr/bin/kwin_wayland", QString::fromStdString(kwin));
-    return {"env", "LIBGL_ALWAYS_SOFTWARE=1", "dbus-run-session", "--", kwin, "--x11-display",
-            Environment("DISPLAY").value_or(""), "--xwayland", "--width", "1280", "--height", "1024", "--socket",
-            socket, "--no-lockscreen"};
+    return {"env",
+            "LIBGL_ALWAYS_SOFTWARE=1",
+            "dbus-run-session",
+            "--",
+            kwin,
+            "--x11-display",
+            Environment("DISPLAY").value_or(""),
+            "--xwayland",
+            "--width",
+            "1280",
+            "--height",
+            "1024",
+            "--socket",
+            socket,
+            "--no-lockscreen"};
 }
 
 // From now on X clients go to the compositor's XWayland, while the Xvfb
@@ -271,8 +290,15 @@ std::vector<std::string> XSession::CommandFor(const std::string& wm)
     // mutter composites in software here; without whole-screen redraws what
     // it draws on Xvfb goes stale and a screenshot cannot be trusted.
     if (wm == "mutter")
-        return {"env", "LIBGL_ALWAYS_SOFTWARE=1", "CLUTTER_PAINT=disable-clipped-redraws", "dbus-run-session", "--",
-                "mutter", "--x11", "--replace", "--sm-disable"};
+        return {"env",
+                "LIBGL_ALWAYS_SOFTWARE=1",
+                "CLUTTER_PAINT=disable-clipped-redraws",
+                "dbus-run-session",
+                "--",
+                "mutter",
+                "--x11",
+                "--replace",
+                "--sm-disable"};
     if (wm == "kwin")
         return {"env", "KWIN_COMPOSE=N", "QT_QPA_PLATFORM=xcb", "dbus-run-session", "--", "kwin_x11", "--replace"};
     return {wm};

@@ -1,14 +1,14 @@
 // The six-byte offsets, the local clock and the face texts.
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <gtest/gtest.h>
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include "core/clock.h"
+
 #include "tests/support/case_name.h"
 
 using namespace zorvane;
@@ -133,8 +133,7 @@ INSTANTIATE_TEST_SUITE_P(Offsets, MinuteShiftOf,
                                            ShiftRow{"+05 30", 5, 30, 18}, ShiftRow{"+01 30", 1, 30, 17},
                                            ShiftRow{"-03 30", -3, 30, -17}, ShiftRow{"+05 10", 5, 10, 5},
                                            ShiftRow{"+05 45", 5, 45, 26}, ShiftRow{"+00 35", 0, 35, 20},
-                                           ShiftRow{"+01 05", 1, 5, 2},
-                                           ShiftRow{"-00 50 loses its sign", 0, 50, 30},
+                                           ShiftRow{"+01 05", 1, 5, 2}, ShiftRow{"-00 50 loses its sign", 0, 50, 30},
                                            ShiftRow{"-07 75", -7, 75, -45}),
                          RowName{});
 
@@ -227,19 +226,17 @@ TEST_P(FaceOf, UtcTimeInZone)
     EXPECT_EQ(texts.second, "09");
 }
 
-INSTANTIATE_TEST_SUITE_P(Zones, FaceOf,
-                         ::testing::Values(FaceRow{"+05 50", 5, 50, 22, 45, "04:", "15:"},
-                                           FaceRow{"-03 50", -3, 50, 1, 10, "21:", "40:"},
-                                           FaceRow{"+09 75", 9, 75, 20, 30, "06:", "15:"},
-                                           FaceRow{"-12 00", -12, 0, 11, 5, "23:", "05:"},
-                                           FaceRow{"+14 00", 14, 0, 23, 0, "13:", "00:"},
-                                           FaceRow{"+00 00", 0, 0, 23, 59, "23:", "59:"},
-                                           // Each carry: the hour past 23, and a minute of exactly 60.
-                                           FaceRow{"+02 00 past midnight", 2, 0, 22, 45, "00:", "45:"},
-                                           FaceRow{"+05 50 minute of 60", 5, 50, 22, 30, "04:", "00:"},
-                                           FaceRow{"+30 corrected once", 30, 0, 20, 0, "26:", "00:"},
-                                           FaceRow{"-50 corrected once", -50, 0, 0, 0, "-26:", "00:"}),
-                         RowName{});
+INSTANTIATE_TEST_SUITE_P(
+    Zones, FaceOf,
+    ::testing::Values(FaceRow{"+05 50", 5, 50, 22, 45, "04:", "15:"}, FaceRow{"-03 50", -3, 50, 1, 10, "21:", "40:"},
+                      FaceRow{"+09 75", 9, 75, 20, 30, "06:", "15:"}, FaceRow{"-12 00", -12, 0, 11, 5, "23:", "05:"},
+                      FaceRow{"+14 00", 14, 0, 23, 0, "13:", "00:"}, FaceRow{"+00 00", 0, 0, 23, 59, "23:", "59:"},
+                      // Each carry: the hour past 23, and a minute of exactly 60.
+                      FaceRow{"+02 00 past midnight", 2, 0, 22, 45, "00:", "45:"},
+                      FaceRow{"+05 50 minute of 60", 5, 50, 22, 30, "04:", "00:"},
+                      FaceRow{"+30 corrected once", 30, 0, 20, 0, "26:", "00:"},
+                      FaceRow{"-50 corrected once", -50, 0, 0, 0, "-26:", "00:"}),
+    RowName{});
 
 // ---- PadTwo
 
@@ -259,8 +256,8 @@ TEST_P(PadTwoOf, Text)
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, PadTwoOf,
-                         ::testing::Values(PadRow{"empty", "", "0"}, PadRow{"7", "7", "07"},
-                                           PadRow{"12", "12", "12"}, PadRow{"123", "123", "123"}),
+                         ::testing::Values(PadRow{"empty", "", "0"}, PadRow{"7", "7", "07"}, PadRow{"12", "12", "12"},
+                                           PadRow{"123", "123", "123"}),
                          RowName{});
 
 // ---- the six-byte real itself

@@ -1,7 +1,6 @@
 // The command line as GNU programs read it, and what the program answers
 // before any window: the help, the version, a refused line.
 #include <gtest/gtest.h>
-
 #include <ostream>
 
 #include "core/options.h"
@@ -16,7 +15,10 @@ struct LineCase {
     std::string error;                // empty: read
     std::vector<std::string> options; // the long names given, in order
 };
-void PrintTo(const LineCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const LineCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class Line : public ::testing::TestWithParam<LineCase> {};
 
@@ -46,13 +48,16 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"an_operand", {"now"}, "extra operand 'now'", {}},
         LineCase{"a_lone_dash_is_an_operand", {"-"}, "extra operand '-'", {}},
         LineCase{"double_dash_ends_the_options", {"--", "--help"}, "extra operand '--help'", {}},
-        LineCase{"double_dash_alone", {"--"}, "", {}},
-        LineCase{"empty_argument", {""}, "extra operand ''", {}},
+        LineCase{"double_dash_alone", {"--"}, "", {}}, LineCase{"empty_argument", {""}, "extra operand ''", {}},
         LineCase{"a_settings_file_named_empty", {"--settings", ""}, "option '--settings' requires an argument", {}},
-        LineCase{"a_settings_folder", {"--settings", "clocks/"},
-                 "option '--settings' needs a file, not a folder: 'clocks/'", {}},
-        LineCase{"a_settings_folder_after_equals", {"--settings=/"},
-                 "option '--settings' needs a file, not a folder: '/'", {}},
+        LineCase{"a_settings_folder",
+                 {"--settings", "clocks/"},
+                 "option '--settings' needs a file, not a folder: 'clocks/'",
+                 {}},
+        LineCase{"a_settings_folder_after_equals",
+                 {"--settings=/"},
+                 "option '--settings' needs a file, not a folder: '/'",
+                 {}},
         LineCase{"a_settings_file_in_a_folder", {"--settings", "clocks/x.INI"}, "", {"settings"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -72,7 +77,8 @@ TEST(CommandLine, SessionIdIsLeftToTheToolkit)
 TEST(CommandLine, AmbiguousPrefixNamesThePossibilities)
 {
     const std::vector<std::string> args{"--=x"};
-    EXPECT_EQ(ParseCommandLine(args).error, "option '--' is ambiguous; possibilities: '--help' '--version' '--settings' '--zones'");
+    EXPECT_EQ(ParseCommandLine(args).error,
+              "option '--' is ambiguous; possibilities: '--help' '--version' '--settings' '--zones'");
 }
 
 // Options that take an argument, in a table of the test's own.
@@ -87,7 +93,10 @@ struct ValueCase {
     std::string error;
     std::optional<std::string> file; // the last one given
 };
-void PrintTo(const ValueCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const ValueCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class Value : public ::testing::TestWithParam<ValueCase> {};
 
@@ -102,7 +111,8 @@ TEST_P(Value, TakesItsArgumentInEveryForm)
 INSTANTIATE_TEST_SUITE_P(
     Forms, Value,
     ::testing::Values(ValueCase{"equals", {"--file=a.ini"}, "", "a.ini"},
-                      ValueCase{"empty_after_equals", {"--file="}, "option '--file' requires an argument", std::nullopt},
+                      ValueCase{
+                          "empty_after_equals", {"--file="}, "option '--file' requires an argument", std::nullopt},
                       ValueCase{"next_argument", {"--file", "a.ini"}, "", "a.ini"},
                       ValueCase{"next_argument_that_looks_like_an_option", {"--file", "--flag"}, "", "--flag"},
                       ValueCase{"prefix_with_equals", {"--fi=a.ini"}, "", "a.ini"},
@@ -113,8 +123,10 @@ INSTANTIATE_TEST_SUITE_P(
                       ValueCase{"none_given", {"-x"}, "", std::nullopt},
                       ValueCase{"long_missing", {"--file"}, "option '--file' requires an argument", std::nullopt},
                       ValueCase{"letter_missing", {"-xf"}, "option requires an argument -- 'f'", std::nullopt},
-                      ValueCase{"ambiguous_prefix", {"--f=a"},
-                                "option '--f' is ambiguous; possibilities: '--file' '--flag'", std::nullopt}),
+                      ValueCase{"ambiguous_prefix",
+                                {"--f=a"},
+                                "option '--f' is ambiguous; possibilities: '--file' '--flag'",
+                                std::nullopt}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CommandLine, OptionsTableShowsWhatAnOptionTakes)
@@ -125,8 +137,13 @@ TEST(CommandLine, OptionsTableShowsWhatAnOptionTakes)
 
 CommandLineFacts Facts()
 {
-    return {"1.2", [] { return EarlyExit{kExitSuccess, "the help\n", ""}; },
-            [] { return EarlyExit{kExitSuccess, "the zones\n", ""}; }};
+    return {"1.2",
+            [] {
+                return EarlyExit{kExitSuccess, "the help\n", ""};
+            },
+            [] {
+                return EarlyExit{kExitSuccess, "the zones\n", ""};
+            }};
 }
 
 std::optional<EarlyExit> Answer(std::vector<std::string> args)
@@ -175,11 +192,12 @@ TEST(CommandLine, RefusedLineNamesItWithTheUsageAndExitsTwo)
 
 TEST(CommandLine, OptionsTableListsEveryOptionInOneColumn)
 {
-    EXPECT_EQ(OptionsTable(),
-              "  -h, --help           show this help and exit\n"
-              "      --version        show the name and version and exit\n"
-              "      --settings=FILE  keep this clock's settings in FILE (made at its first save)\n"
-              "      --zones          list the zone table as the clock reads it, with each rule's offset now, and exit\n");
+    EXPECT_EQ(
+        OptionsTable(),
+        "  -h, --help           show this help and exit\n"
+        "      --version        show the name and version and exit\n"
+        "      --settings=FILE  keep this clock's settings in FILE (made at its first save)\n"
+        "      --zones          list the zone table as the clock reads it, with each rule's offset now, and exit\n");
 }
 
 } // namespace

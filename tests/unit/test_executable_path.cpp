@@ -1,8 +1,7 @@
 // The program's own path, read from the kernel's link as bytes.
-#include <gtest/gtest.h>
-
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
 
 #include "app/executable_path.h"
 

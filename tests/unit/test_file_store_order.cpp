@@ -3,17 +3,16 @@
 // file, and the folder's entry after it. The calls are observed as the
 // store makes them: this executable's own fsync and rename stand in front
 // of the C library's, note each call and pass it on.
-#include <gtest/gtest.h>
-
+#include <climits>
 #include <dlfcn.h>
 #include <fcntl.h>
-#include <unistd.h>
-
-#include <climits>
+#include <gtest/gtest.h>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 #include "settings/file_store.h"
+
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -27,7 +26,8 @@ std::string PathOf(int fd)
     return n > 0 ? std::string(path, static_cast<std::size_t>(n)) : "?";
 }
 
-template <class F> F Next(const char* name)
+template <class F>
+F Next(const char* name)
 {
     return reinterpret_cast<F>(::dlsym(RTLD_NEXT, name));
 }

@@ -1,6 +1,5 @@
 // The folder of a path, by its text: one rule wherever the program needs it.
 #include <gtest/gtest.h>
-
 #include <ostream>
 
 #include "settings/folder_of.h"
@@ -13,7 +12,10 @@ struct FolderCase {
     const char* path;
     const char* folder;
 };
-void PrintTo(const FolderCase& c, std::ostream* os) { *os << '"' << c.path << '"'; }
+void PrintTo(const FolderCase& c, std::ostream* os)
+{
+    *os << '"' << c.path << '"';
+}
 
 class Folder : public ::testing::TestWithParam<FolderCase> {};
 
@@ -29,10 +31,10 @@ TEST_P(Folder, OfPath)
 
 INSTANTIATE_TEST_SUITE_P(Everywhere, Folder,
                          ::testing::Values(FolderCase{"/home/me/zorvane.INI", "/home/me"},
-                                           FolderCase{"rel/zorvane.INI", "rel"},
-                                           FolderCase{"zorvane.INI", "."}, FolderCase{"", "."},
-                                           FolderCase{"/zorvane", "/"}, FolderCase{"//zorvane", "/"},
-                                           FolderCase{"a//zorvane", "a"}, FolderCase{"a/b/", "a/b"}));
+                                           FolderCase{"rel/zorvane.INI", "rel"}, FolderCase{"zorvane.INI", "."},
+                                           FolderCase{"", "."}, FolderCase{"/zorvane", "/"},
+                                           FolderCase{"//zorvane", "/"}, FolderCase{"a//zorvane", "a"},
+                                           FolderCase{"a/b/", "a/b"}));
 
 #ifdef _WIN32
 INSTANTIATE_TEST_SUITE_P(Windows, Folder,
@@ -43,8 +45,7 @@ INSTANTIATE_TEST_SUITE_P(Windows, Folder,
                                            FolderCase{"\\\\server\\share\\zorvane.exe", "\\\\server\\share"}));
 #else
 // A backslash is a character of a name on POSIX.
-INSTANTIATE_TEST_SUITE_P(Posix, Folder,
-                         ::testing::Values(FolderCase{"/tmp/a\\b", "/tmp"}, FolderCase{"a\\b", "."}));
+INSTANTIATE_TEST_SUITE_P(Posix, Folder, ::testing::Values(FolderCase{"/tmp/a\\b", "/tmp"}, FolderCase{"a\\b", "."}));
 #endif
 
 } // namespace

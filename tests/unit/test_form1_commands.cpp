@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "settings/ini/profile_text.h"
+
 #include "tests/support/form1_logic_fixture.h"
 
 using namespace zorvane;
@@ -64,7 +65,10 @@ struct ListClose {
     double dpi;
     int width, height;
 };
-void PrintTo(const ListClose& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const ListClose& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class TitleBarClosesTheList : public ::testing::TestWithParam<ListClose> {};
 
@@ -151,10 +155,16 @@ INSTANTIATE_TEST_SUITE_P(
     BackgroundAndText, ColorCommands,
     ::testing::Values(
         // The location label takes its panel's color.
-        ColorCommand{"background", MenuItem::Background1, 0x123456, true,
+        ColorCommand{"background",
+                     MenuItem::Background1,
+                     0x123456,
+                     true,
                      {"color Panel1", "color lblHour", "color lblMin", "color lblSec", "color lblQTH"},
                      {Control::Panel1, Control::lblHour, Control::lblMin, Control::lblSec, Control::lblQTH}},
-        ColorCommand{"text", MenuItem::Text1, 0x654321, false,
+        ColorCommand{"text",
+                     MenuItem::Text1,
+                     0x654321,
+                     false,
                      {"text color lblHour", "text color lblMin", "text color lblSec", "text color lblQTH"},
                      {Control::lblHour, Control::lblMin, Control::lblSec, Control::lblQTH}}),
     [](const auto& info) { return std::string(info.param.name); });

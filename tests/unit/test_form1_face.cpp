@@ -12,16 +12,17 @@
 #include <string>
 
 #include "core/unix_time.h"
+
+#include "window/second_aim.h"
+
 #include "tests/support/case_name.h"
 #include "tests/support/fake_zone_rules.h"
 #include "tests/support/form1_logic_fixture.h"
-#include "window/second_aim.h"
 
 using namespace zorvane;
 using namespace zorvane::testing;
 
 namespace {
-
 
 const std::string kUtcZone = "[Timezone]\nArea=0\n[TimeZoneTable]\nTotal=1\n0=+00 00 UTC\n";
 
@@ -35,7 +36,10 @@ struct SizeCase {
     int digitPixels;
     int bevelWidth; // of the plain look, 1 at the design's size
 };
-void PrintTo(const SizeCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const SizeCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class EachSize : public ::testing::TestWithParam<SizeCase> {};
 
@@ -152,7 +156,10 @@ struct HoursCase {
     std::string face; // with seconds
     std::string row;  // a short row of another place
 };
-void PrintTo(const HoursCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const HoursCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class TwelveHours : public ::testing::TestWithParam<HoursCase> {};
 
@@ -190,8 +197,8 @@ TEST(FaceHours, NoonTurnsTheHalfWithTheHour)
     fx.view.ClearLog();
     fx.TickAt(At(12, 0, 0));
     EXPECT_EQ(fx.view.Face(), "12:00:00 PM");
-    EXPECT_EQ(fx.view.log, (std::vector<std::string>{"text lblSec 00 AM", "text lblMin 00:", "text lblHour 12:",
-                                                     "text lblSec 00 PM"}));
+    EXPECT_EQ(fx.view.log, (std::vector<std::string>{"text lblSec 00 AM",
+                                                     "text lblMin 00:", "text lblHour 12:", "text lblSec 00 PM"}));
 }
 
 TEST(FaceHours, TwelveHoursShowsAtOnceAndBack)
@@ -329,7 +336,11 @@ TEST(FaceDate, PlatformWordsAndOff)
     EXPECT_EQ(fx.view.spoken[Control::lblQTH], "") << "read as shown again";
 
     FakeForm1View other;
-    TForm1 german(other, Form1Environment{{fx.IniPath(), fx.IniPath()}, [&] { return fx.now; }, nullptr, {}, {},
+    TForm1 german(other, Form1Environment{{fx.IniPath(), fx.IniPath()},
+                                          [&] { return fx.now; },
+                                          nullptr,
+                                          {},
+                                          {},
                                           [](const CalendarDate& d, DateLength l) {
                                               return std::string(l == DateLength::Short ? "Fr. " : "Freitag, ") +
                                                      std::to_string(d.day) + ".12.";
@@ -342,13 +353,15 @@ TEST(FaceDate, PlatformWordsAndOff)
 
 // --- The file ------------------------------------------------------------
 
-
 struct FaceChoiceCase {
     const char* name;
     MenuItem item;
     std::string face; // the section written
 };
-void PrintTo(const FaceChoiceCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const FaceChoiceCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class EachFaceChoice : public ::testing::TestWithParam<FaceChoiceCase> {};
 
@@ -369,8 +382,9 @@ TEST_P(EachFaceChoice, WritesTheFileOnce)
 #ifdef ZORVANE_COUNTS_WRITES
     EXPECT_EQ(writes.Count(), 1);
 #endif
-    EXPECT_EQ(fx.ReadIni(), before + "[Settings]\nTop=20\nLeft=20\nOnTop=0\nTitleBar=1\nAppearance=3\n"
-                                     "[Timezone]\nArea=0\n[Colors]\nBackground=16776960\nText=0\n" +
+    EXPECT_EQ(fx.ReadIni(), before +
+                                "[Settings]\nTop=20\nLeft=20\nOnTop=0\nTitleBar=1\nAppearance=3\n"
+                                "[Timezone]\nArea=0\n[Colors]\nBackground=16776960\nText=0\n" +
                                 GetParam().face);
     f.Closing();
 #ifdef ZORVANE_COUNTS_WRITES

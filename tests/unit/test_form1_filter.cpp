@@ -1,7 +1,6 @@
 // The zone list's filter line: typed text narrows the rows to the entries
 // whose name or rule holds it, keys move and choose, Escape takes back.
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 
@@ -23,7 +22,10 @@ struct Typed {
     std::string text;
     Rows shown; // "New Place..." is the last row whenever text is typed
 };
-void PrintTo(const Typed& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const Typed& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class FilterNarrows : public ::testing::TestWithParam<Typed> {};
 
@@ -40,16 +42,15 @@ TEST_P(FilterNarrows, ToEntriesWhoseNameOrRuleHoldsTheText)
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, FilterNarrows,
-    ::testing::Values(
-        Typed{"part_of_a_name", "sao", {"Brasilia, Sao Paulo", "New Place..."}},
-        Typed{"case_ignored", "BRASIL", {"Brasilia, Sao Paulo", "New Place..."}},
-        Typed{"accent_typed", "s\xC3\xA3o", {"Brasilia, Sao Paulo", "New Place..."}},
-        Typed{"accent_in_the_name", "zur", {"Z\xC3\xBCrich", "New Place..."}},
-        Typed{"rule_only", "kolk", {"India", "New Place..."}},
-        Typed{"blank_matches_the_rules_underscore", "sao paulo", {"Brasilia, Sao Paulo", "New Place..."}},
-        Typed{"rows_keep_table_order", "europe/", {"Z\xC3\xBCrich", "Berlin", "New Place..."}},
-        Typed{"no_match_leaves_only_new_place", "atlantis", {"New Place..."}},
-        Typed{"no_match_across_name_and_rule", "indiaasia", {"New Place..."}}),
+    ::testing::Values(Typed{"part_of_a_name", "sao", {"Brasilia, Sao Paulo", "New Place..."}},
+                      Typed{"case_ignored", "BRASIL", {"Brasilia, Sao Paulo", "New Place..."}},
+                      Typed{"accent_typed", "s\xC3\xA3o", {"Brasilia, Sao Paulo", "New Place..."}},
+                      Typed{"accent_in_the_name", "zur", {"Z\xC3\xBCrich", "New Place..."}},
+                      Typed{"rule_only", "kolk", {"India", "New Place..."}},
+                      Typed{"blank_matches_the_rules_underscore", "sao paulo", {"Brasilia, Sao Paulo", "New Place..."}},
+                      Typed{"rows_keep_table_order", "europe/", {"Z\xC3\xBCrich", "Berlin", "New Place..."}},
+                      Typed{"no_match_leaves_only_new_place", "atlantis", {"New Place..."}},
+                      Typed{"no_match_across_name_and_rule", "indiaasia", {"New Place..."}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 class Filter : public ::testing::Test {

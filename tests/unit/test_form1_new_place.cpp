@@ -1,15 +1,16 @@
 // "&New Place...": the places of a small time-zone database, searched, and
 // the one chosen added to the file's table as a hand-written entry.
 #include <gtest/gtest.h>
-
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "core/unix_time.h"
+
+#include "zones/tzdata_places.h"
+
 #include "tests/support/fake_zone_rules.h"
 #include "tests/support/form1_logic_fixture.h"
-#include "zones/tzdata_places.h"
 
 using namespace zorvane;
 using namespace zorvane::testing;
@@ -50,9 +51,12 @@ std::shared_ptr<FakeZoneRules> Rules()
     return rules;
 }
 
-const Rows kAllPlaces = {"Kathmandu, Nepal, UTC+05:45",    "Kolkata, India, UTC+05:30",
-                         "Tokyo, Japan, UTC+09:00",        "St Johns, Canada, UTC-02:30",
-                         "Berlin, Germany, UTC+02:00",     "Sao Paulo, Brazil, UTC-03:00",
+const Rows kAllPlaces = {"Kathmandu, Nepal, UTC+05:45",
+                         "Kolkata, India, UTC+05:30",
+                         "Tokyo, Japan, UTC+09:00",
+                         "St Johns, Canada, UTC-02:30",
+                         "Berlin, Germany, UTC+02:00",
+                         "Sao Paulo, Brazil, UTC-03:00",
                          "Abidjan, C\xC3\xB4te d'Ivoire, UTC+00:00"};
 
 // A hand-written file whose eight values are what the window saves, so that
@@ -145,9 +149,12 @@ struct Added {
     std::string search;
     std::string entry; // the line the table gets as entry 2
     std::string rule;
-    std::string face;  // at 12:34:57 UTC on 2026-07-01
+    std::string face; // at 12:34:57 UTC on 2026-07-01
 };
-void PrintTo(const Added& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const Added& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class AddsAnEntry : public NewPlace, public ::testing::WithParamInterface<Added> {};
 

@@ -38,7 +38,10 @@ struct Nameless {
     int row;
     std::string face; // after the next tick, from 22:45 UTC
 };
-void PrintTo(const Nameless& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const Nameless& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class EmptyNamesShowUtc : public ::testing::TestWithParam<Nameless> {};
 

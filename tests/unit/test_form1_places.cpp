@@ -2,12 +2,12 @@
 // recomputed, adding, removing and swapping places, the window's height, and
 // the section the file keeps them in.
 #include <gtest/gtest.h>
-
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "core/unix_time.h"
+
 #include "tests/support/case_name.h"
 #include "tests/support/fake_zone_rules.h"
 #include "tests/support/form1_logic_fixture.h"
@@ -38,8 +38,8 @@ enum Entry { Berlin, Tokyo, Baker, Kiritimati, India, Nepal, Newfoundland, Reykj
 // written for the places changes it.
 std::string Ini(int area, const std::string& places = "")
 {
-    return "[Settings]\nTop=20\nLeft=20\nOnTop=0\nTitleBar=0\nAppearance=0\n[Timezone]\nArea=" +
-           std::to_string(area) + "\n[Colors]\nBackground=16776960\nText=0\n" + kTable + places;
+    return "[Settings]\nTop=20\nLeft=20\nOnTop=0\nTitleBar=0\nAppearance=0\n[Timezone]\nArea=" + std::to_string(area) +
+           "\n[Colors]\nBackground=16776960\nText=0\n" + kTable + places;
 }
 
 std::string Places(const std::vector<int>& entries)
@@ -76,7 +76,10 @@ struct RowCase {
     UtcTime utc;
     std::string row; // as it reads: name, time, day mark
 };
-void PrintTo(const RowCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const RowCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class PlaceRowText : public PlacesWindow, public ::testing::WithParamInterface<RowCase> {};
 
@@ -97,8 +100,7 @@ INSTANTIATE_TEST_SUITE_P(
                       RowCase{"two days behind", Kiritimati, Baker, Utc(1, 15, 11, 30), "Baker 23:30 -2"},
                       RowCase{"half hour", Reykjavik, India, Utc(1, 15, 20, 0), "India 01:30 +1"},
                       RowCase{"45 minutes", Reykjavik, Nepal, Utc(1, 15, 18, 20), "Nepal 00:05 +1"},
-                      RowCase{"negative half hour", Reykjavik, Newfoundland, Utc(1, 15, 2, 0),
-                              "Newfoundland 22:30 -1"},
+                      RowCase{"negative half hour", Reykjavik, Newfoundland, Utc(1, 15, 2, 0), "Newfoundland 22:30 -1"},
                       RowCase{"both behind UTC", Baker, Newfoundland, Utc(1, 15, 11, 0), "Newfoundland 07:30 +1"}),
     RowName());
 
@@ -227,12 +229,13 @@ TEST_F(PlacesWindow, AddsNothingThatCannotBeAPlace)
 
 TEST_F(PlacesWindow, EighthPlaceGreysAdd)
 {
-    TForm1& f = OpenAt(Utc(1, 15, 20, 0), "[TimeZoneTable]\nTotal=10\n" + [] {
-        std::string entries;
-        for (int i = 0; i < 10; ++i)
-            entries += std::to_string(i) + "=+0" + std::to_string(i) + " 00 Zone" + std::to_string(i) + "\n";
-        return entries;
-    }());
+    TForm1& f = OpenAt(
+        Utc(1, 15, 20, 0), "[TimeZoneTable]\nTotal=10\n" + [] {
+            std::string entries;
+            for (int i = 0; i < 10; ++i)
+                entries += std::to_string(i) + "=+0" + std::to_string(i) + " 00 Zone" + std::to_string(i) + "\n";
+            return entries;
+        }());
     for (int row = 1; row <= 7; ++row) {
         f.AddPlace1Click();
         f.ListBox1Click(row);
@@ -327,7 +330,10 @@ struct RowsSizeCase {
     int titleBarOuterHeight;
     int rowBevelWidth;
 };
-void PrintTo(const RowsSizeCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const RowsSizeCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class RowsAtEachSize : public PlacesWindow, public ::testing::WithParamInterface<RowsSizeCase> {};
 
@@ -401,7 +407,10 @@ struct HostileCase {
     std::vector<std::string> rows; // the places shown, by name
     std::size_t warnings;
 };
-void PrintTo(const HostileCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const HostileCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class HostilePlaces : public PlacesWindow, public ::testing::WithParamInterface<HostileCase> {};
 
@@ -421,27 +430,27 @@ TEST_P(HostilePlaces, SkipsWhatCannotBeShown)
 
 INSTANTIATE_TEST_SUITE_P(
     Files, HostilePlaces,
-    ::testing::Values(
-        HostileCase{"out of range", "Total=3\n0=8\n1=1\n2=2147483647\n", {"Tokyo"}, 2},
-        HostileCase{"negative", "Total=2\n0=-1\n1=-2147483648\n", {}, 2},
-        HostileCase{"hex reads as a number", "Total=2\n0=0x3\n1=$4\n", {"Kiritimati", "India"}, 0},
-        HostileCase{"not a number", "Total=3\n0=Tokyo\n1=1x\n2=\n", {}, 0},
-        HostileCase{"negative total", "Total=-1\n0=1\n", {}, 0},
-        HostileCase{"total past eight", "Total=1000\n0=0\n1=1\n2=2\n3=3\n4=4\n5=5\n6=6\n8=7\n",
-                    {"Berlin", "Tokyo", "Baker", "Kiritimati", "India", "Nepal", "Newfoundland"}, 0},
-        HostileCase{"missing keys", "Total=3\n1=1\n", {"Tokyo"}, 0},
-        HostileCase{"no total", "0=1\n", {}, 0},
-        HostileCase{"duplicate and the big clock's", "Total=3\n0=1\n1=1\n2=7\n", {"Tokyo"}, 2},
-        HostileCase{"section twice", "Total=1\n0=1\n[MorePlaces]\nTotal=2\n0=2\n1=3\n", {"Tokyo"}, 0}),
+    ::testing::Values(HostileCase{"out of range", "Total=3\n0=8\n1=1\n2=2147483647\n", {"Tokyo"}, 2},
+                      HostileCase{"negative", "Total=2\n0=-1\n1=-2147483648\n", {}, 2},
+                      HostileCase{"hex reads as a number", "Total=2\n0=0x3\n1=$4\n", {"Kiritimati", "India"}, 0},
+                      HostileCase{"not a number", "Total=3\n0=Tokyo\n1=1x\n2=\n", {}, 0},
+                      HostileCase{"negative total", "Total=-1\n0=1\n", {}, 0},
+                      HostileCase{"total past eight",
+                                  "Total=1000\n0=0\n1=1\n2=2\n3=3\n4=4\n5=5\n6=6\n8=7\n",
+                                  {"Berlin", "Tokyo", "Baker", "Kiritimati", "India", "Nepal", "Newfoundland"},
+                                  0},
+                      HostileCase{"missing keys", "Total=3\n1=1\n", {"Tokyo"}, 0},
+                      HostileCase{"no total", "0=1\n", {}, 0},
+                      HostileCase{"duplicate and the big clock's", "Total=3\n0=1\n1=1\n2=7\n", {"Tokyo"}, 2},
+                      HostileCase{"section twice", "Total=1\n0=1\n[MorePlaces]\nTotal=2\n0=2\n1=3\n", {"Tokyo"}, 0}),
     RowName());
 
 // A place beyond what the table loaded is none, even when the table's slots
 // past Total hold leftovers.
 TEST_F(PlacesWindow, OnlyLoadedEntriesArePlaces)
 {
-    OpenAt(Utc(1, 15, 20, 0),
-           "[Timezone]\nArea=0\n[TimeZoneTable]\nTotal=2\n0=+00 00 A\n1=+01 00 B\n2=+02 00 C\n"
-           "[MorePlaces]\nTotal=2\n0=1\n1=2\n");
+    OpenAt(Utc(1, 15, 20, 0), "[Timezone]\nArea=0\n[TimeZoneTable]\nTotal=2\n0=+00 00 A\n1=+01 00 B\n2=+02 00 C\n"
+                              "[MorePlaces]\nTotal=2\n0=1\n1=2\n");
     ASSERT_EQ(fx.view.placeRows.size(), 1u);
     EXPECT_EQ(fx.view.placeRows[0].name, "B");
     ASSERT_EQ(fx.warnings.size(), 1u);

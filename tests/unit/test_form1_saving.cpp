@@ -85,8 +85,8 @@ TEST(WindowClose, FailedSaveIsShownOnceAndKeepsTheFile)
 // What the file holds after the values were written over `before`.
 std::string Saved(const std::string& before, const std::string& settings, int area, int background)
 {
-    return before + settings + "[Timezone]\nArea=" + std::to_string(area) + "\n[Colors]\nBackground=" +
-           std::to_string(background) + "\nText=0\n";
+    return before + settings + "[Timezone]\nArea=" + std::to_string(area) +
+           "\n[Colors]\nBackground=" + std::to_string(background) + "\nText=0\n";
 }
 
 struct Choice {
@@ -94,7 +94,10 @@ struct Choice {
     void (*make)(TForm1&, FakeForm1View&);
     std::string after; // the file once the choice is made
 };
-void PrintTo(const Choice& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const Choice& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 const std::string kHandWritten = "; hand-written\n" + kZones + "[Settings]\nTop=40\nLeft=50\n";
 
@@ -117,30 +120,30 @@ TEST_P(EachChoiceIsKept, AtOnce)
 
 INSTANTIATE_TEST_SUITE_P(
     Choices, EachChoiceIsKept,
-    ::testing::Values(
-        Choice{"zone", [](TForm1& f, FakeForm1View&) { f.ListBox1Click(2); },
-               Saved(kHandWritten, "OnTop=0\nTitleBar=1\nAppearance=0\n", 2, 16776960)},
-        Choice{"title_bar", [](TForm1& f, FakeForm1View&) { f.lblHourDblClick(); },
-               Saved(kHandWritten, "OnTop=0\nTitleBar=0\nAppearance=0\n", 0, 16776960)},
-        Choice{"stacking", [](TForm1& f, FakeForm1View&) { f.Run(MenuItem::OnTop1); },
-               Saved(kHandWritten, "OnTop=1\nTitleBar=1\nAppearance=0\n", 0, 16776960)},
-        Choice{"look", [](TForm1& f, FakeForm1View&) { f.Run(MenuItem::Raised1); },
-               Saved(kHandWritten, "OnTop=0\nTitleBar=1\nAppearance=3\n", 0, 16776960)},
-        Choice{"color",
-               [](TForm1& f, FakeForm1View& v) {
-                   v.colorAnswers.push_back({0x030201});
-                   f.Run(MenuItem::Background1);
-               },
-               Saved(kHandWritten, "OnTop=0\nTitleBar=1\nAppearance=0\n", 0, 197121)},
-        Choice{"move_at_rest",
-               [](TForm1& f, FakeForm1View& v) {
-                   v.client.left = 301; // the window manager moved it to (300, 200)
-                   v.client.top = 220;
-                   f.MoveSettled();
-               },
-               "; hand-written\n" + kZones +
-                   "[Settings]\nTop=200\nLeft=300\nOnTop=0\nTitleBar=1\nAppearance=0\n[Timezone]\nArea=0\n"
-                   "[Colors]\nBackground=16776960\nText=0\n"}),
+    ::testing::Values(Choice{"zone", [](TForm1& f, FakeForm1View&) { f.ListBox1Click(2); },
+                             Saved(kHandWritten, "OnTop=0\nTitleBar=1\nAppearance=0\n", 2, 16776960)},
+                      Choice{"title_bar", [](TForm1& f, FakeForm1View&) { f.lblHourDblClick(); },
+                             Saved(kHandWritten, "OnTop=0\nTitleBar=0\nAppearance=0\n", 0, 16776960)},
+                      Choice{"stacking", [](TForm1& f, FakeForm1View&) { f.Run(MenuItem::OnTop1); },
+                             Saved(kHandWritten, "OnTop=1\nTitleBar=1\nAppearance=0\n", 0, 16776960)},
+                      Choice{"look", [](TForm1& f, FakeForm1View&) { f.Run(MenuItem::Raised1); },
+                             Saved(kHandWritten, "OnTop=0\nTitleBar=1\nAppearance=3\n", 0, 16776960)},
+                      Choice{"color",
+                             [](TForm1& f, FakeForm1View& v) {
+                                 v.colorAnswers.push_back({0x030201});
+                                 f.Run(MenuItem::Background1);
+                             },
+                             Saved(kHandWritten, "OnTop=0\nTitleBar=1\nAppearance=0\n", 0, 197121)},
+                      Choice{
+                          "move_at_rest",
+                          [](TForm1& f, FakeForm1View& v) {
+                              v.client.left = 301; // the window manager moved it to (300, 200)
+                              v.client.top = 220;
+                              f.MoveSettled();
+                          },
+                          "; hand-written\n" + kZones +
+                              "[Settings]\nTop=200\nLeft=300\nOnTop=0\nTitleBar=1\nAppearance=0\n[Timezone]\nArea=0\n"
+                              "[Colors]\nBackground=16776960\nText=0\n"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Start-up, the tick, a cancelled color, a move back to where the file
@@ -242,7 +245,10 @@ struct SystemEnd {
     bool (TForm1::*end)();
     bool choiceFirst; // a choice made first: what is left to write
 };
-void PrintTo(const SystemEnd& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const SystemEnd& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class SystemEndWithFailingWrite : public ::testing::TestWithParam<SystemEnd> {};
 
@@ -321,8 +327,8 @@ TEST(WindowSaving, OpensBesideAnotherClock)
     EXPECT_EQ(fx.view.Outer().left, 200 + kBesideAnotherClock.right);
     EXPECT_EQ(fx.view.Outer().top, 100 + kBesideAnotherClock.down);
     fx.form().MoveSettled();
-    EXPECT_NE(ReadBytes(copy).find("Top=" + std::to_string(100 + kBesideAnotherClock.down) + "\nLeft=" +
-                                   std::to_string(200 + kBesideAnotherClock.right) + "\n"),
+    EXPECT_NE(ReadBytes(copy).find("Top=" + std::to_string(100 + kBesideAnotherClock.down) +
+                                   "\nLeft=" + std::to_string(200 + kBesideAnotherClock.right) + "\n"),
               std::string::npos);
     EXPECT_EQ(fx.ReadIni(), "[Settings]\nTop=100\nLeft=200\nTitleBar=0\n" + kZones);
 }

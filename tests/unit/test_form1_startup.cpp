@@ -41,11 +41,20 @@ TEST(WindowStartup, StepsInTheirOrder)
     for (const std::string& call : fx.view.log)
         if (call.rfind("text l", 0) != 0) // the face texts come at the end
             steps.push_back(call);
-    const std::vector<std::string> expected{
-        "client 200x70", "place",          "recreate frameless", "color Panel1",
-        "color lblHour",  "color lblMin",   "color lblSec",       "color lblQTH",
-        "text color lblHour", "text color lblMin", "text color lblSec", "text color lblQTH",
-        "bevels",         "recreate titled"};
+    const std::vector<std::string> expected{"client 200x70",
+                                            "place",
+                                            "recreate frameless",
+                                            "color Panel1",
+                                            "color lblHour",
+                                            "color lblMin",
+                                            "color lblSec",
+                                            "color lblQTH",
+                                            "text color lblHour",
+                                            "text color lblMin",
+                                            "text color lblSec",
+                                            "text color lblQTH",
+                                            "bevels",
+                                            "recreate titled"};
     EXPECT_EQ(steps, expected);
     EXPECT_EQ(fx.view.log.back(), "text lblSec 56");
 }
@@ -55,7 +64,8 @@ TEST(WindowStartup, SavedSettingsApplied)
     Form1Fixture fx;
     fx.now = At(22, 45, 7);
     fx.WriteIni("[Settings]\nTop=0x40\nLeft=-30\nOnTop=1\nTitleBar=0\nAppearance=3\n"
-                "[Timezone]\nArea=0\n[Colors]\nBackground=255\nText=$FF00\n" + kZones);
+                "[Timezone]\nArea=0\n[Colors]\nBackground=255\nText=$FF00\n" +
+                kZones);
     fx.Open();
     FakeForm1View& v = fx.view;
     EXPECT_EQ(v.Outer(), (WindowRect{-30, 64, 200, 70}));
@@ -124,7 +134,10 @@ struct Placement {
     int left, top;
     int placedLeft, placedTop;
 };
-void PrintTo(const Placement& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const Placement& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class PlaceOnScreen : public ::testing::TestWithParam<Placement> {};
 
@@ -139,12 +152,12 @@ TEST_P(PlaceOnScreen, LostWindowsComeBack)
     EXPECT_EQ(fx.view.Outer().top, p.placedTop);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Places, PlaceOnScreen,
-    ::testing::Values(Placement{"partly_off_the_left_edge", -150, 10, -150, 10},
-                      Placement{"far_left", -5000, 10, 20, 44}, Placement{"far_below", 10, 100000, 20, 44},
-                      Placement{"just_past_the_right_edge", 1280, 10, 20, 44}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Places, PlaceOnScreen,
+                         ::testing::Values(Placement{"partly_off_the_left_edge", -150, 10, -150, 10},
+                                           Placement{"far_left", -5000, 10, 20, 44},
+                                           Placement{"far_below", 10, 100000, 20, 44},
+                                           Placement{"just_past_the_right_edge", 1280, 10, 20, 44}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 struct Resolution {
     const char* name;
@@ -152,7 +165,10 @@ struct Resolution {
     ClientSize clock;
     int withTitle;
 };
-void PrintTo(const Resolution& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const Resolution& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class SizesFollowResolution : public ::testing::TestWithParam<Resolution> {};
 
@@ -182,7 +198,8 @@ INSTANTIATE_TEST_SUITE_P(Resolutions, SizesFollowResolution,
 TEST(WindowStartup, NamesPassUnchanged)
 {
     Form1Fixture fx;
-    fx.WriteIni("[Timezone]\nArea=0\n[TimeZoneTable]\nTotal=2\n0=+01 00 <b>Bold</b> & Co &&\n1=+01 00 <img src=x>\x01\n");
+    fx.WriteIni(
+        "[Timezone]\nArea=0\n[TimeZoneTable]\nTotal=2\n0=+01 00 <b>Bold</b> & Co &&\n1=+01 00 <img src=x>\x01\n");
     fx.Open();
     EXPECT_EQ(fx.view.Text(Control::lblQTH), "<b>Bold</b> & Co &&");
     EXPECT_EQ(fx.view.rows[1], "<img src=x>\x01");

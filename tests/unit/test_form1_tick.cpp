@@ -1,12 +1,12 @@
 // The one-second tick: what it tells the face, and when it recomputes.
-#include <gtest/gtest.h>
-
 #include <algorithm>
+#include <gtest/gtest.h>
 #include <stdexcept>
 
-#include "tests/support/form1_logic_fixture.h"
 #include "window/second_aim.h"
 #include "window/tick_schedule.h"
+
+#include "tests/support/form1_logic_fixture.h"
 
 using namespace zorvane;
 using namespace zorvane::testing;
@@ -15,13 +15,16 @@ namespace {
 
 struct TickCase {
     const char* name;
-    std::string zone;             // entry 0 of the table
-    UtcTime start;                // the time at start-up
-    UtcTime tick;                 // the time of the tick
-    std::string face;             // the face after it
+    std::string zone;              // entry 0 of the table
+    UtcTime start;                 // the time at start-up
+    UtcTime tick;                  // the time of the tick
+    std::string face;              // the face after it
     std::vector<std::string> told; // what the view was told by the tick
 };
-void PrintTo(const TickCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const TickCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class Tick : public ::testing::TestWithParam<TickCase> {};
 
@@ -41,18 +44,33 @@ TEST_P(Tick, TellsTheFaceOnlyWhatChanged)
 INSTANTIATE_TEST_SUITE_P(
     Cases, Tick,
     ::testing::Values(
-        TickCase{"only_the_second_changes", "+00 00 UTC", At(12, 34, 55), At(12, 34, 56), "12:34:56",
-                 {"text lblSec 56"}},
-        TickCase{"same_second_tells_nothing", "+00 00 UTC", At(12, 34, 56, 10), At(12, 34, 56, 990), "12:34:56",
-                 {}},
-        TickCase{"new_minute_keeps_an_unchanged_hour", "+00 00 UTC", At(12, 34, 59), At(12, 35, 0), "12:35:00",
+        TickCase{
+            "only_the_second_changes", "+00 00 UTC", At(12, 34, 55), At(12, 34, 56), "12:34:56", {"text lblSec 56"}},
+        TickCase{"same_second_tells_nothing", "+00 00 UTC", At(12, 34, 56, 10), At(12, 34, 56, 990), "12:34:56", {}},
+        TickCase{"new_minute_keeps_an_unchanged_hour",
+                 "+00 00 UTC",
+                 At(12, 34, 59),
+                 At(12, 35, 0),
+                 "12:35:00",
                  {"text lblSec 00", "text lblMin 35:"}},
-        TickCase{"whole_hours_wait_for_the_minute", "-12 00 West", At(11, 5, 9), At(12, 5, 10), "23:05:10",
+        TickCase{"whole_hours_wait_for_the_minute",
+                 "-12 00 West",
+                 At(11, 5, 9),
+                 At(12, 5, 10),
+                 "23:05:10",
                  {"text lblSec 10"}},
-        TickCase{"whole_hours_follow_a_new_minute", "-12 00 West", At(11, 5, 9), At(12, 6, 0), "00:06:00",
+        TickCase{"whole_hours_follow_a_new_minute",
+                 "-12 00 West",
+                 At(11, 5, 9),
+                 At(12, 6, 0),
+                 "00:06:00",
                  {"text lblSec 00", "text lblMin 06:", "text lblHour 00:"}},
-        TickCase{"fractional_zones_recompute_every_tick", "+05 50 India", At(22, 45, 9), At(23, 45, 10),
-                 "05:15:10", {"text lblSec 10", "text lblHour 05:"}}),
+        TickCase{"fractional_zones_recompute_every_tick",
+                 "+05 50 India",
+                 At(22, 45, 9),
+                 At(23, 45, 10),
+                 "05:15:10",
+                 {"text lblSec 10", "text lblHour 05:"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A start-up that fails part-way shows the error and leaves the design
@@ -115,15 +133,15 @@ TEST_P(EarlyShot, WaitsOnlyForItsOwnSecond)
     EXPECT_EQ(ShotIsEarly(TickSecond(GetParam().armed), GetParam().fired), GetParam().early);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Shots, EarlyShot,
-    ::testing::Values(Shot{"on_time", At(1, 2, 3, 437), At(1, 2, 4, 1), false},
-                      Shot{"a_little_early", At(1, 2, 3, 437), At(1, 2, 3, 999), true},
-                      Shot{"early_across_midnight", At(23, 59, 59, 500), At(23, 59, 59, 998), true},
-                      Shot{"on_time_across_midnight", At(23, 59, 59, 500), At(0, 0, 0, 1), false},
-                      Shot{"late_by_most_of_a_second", At(1, 2, 3, 437), At(1, 2, 4, 990), false},
-                      Shot{"clock_set_back_an_hour", At(1, 2, 3, 437), At(0, 2, 3, 999), false}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Shots, EarlyShot,
+                         ::testing::Values(Shot{"on_time", At(1, 2, 3, 437), At(1, 2, 4, 1), false},
+                                           Shot{"a_little_early", At(1, 2, 3, 437), At(1, 2, 3, 999), true},
+                                           Shot{"early_across_midnight", At(23, 59, 59, 500), At(23, 59, 59, 998),
+                                                true},
+                                           Shot{"on_time_across_midnight", At(23, 59, 59, 500), At(0, 0, 0, 1), false},
+                                           Shot{"late_by_most_of_a_second", At(1, 2, 3, 437), At(1, 2, 4, 990), false},
+                                           Shot{"clock_set_back_an_hour", At(1, 2, 3, 437), At(0, 2, 3, 999), false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // The milliseconds of the day as a time.
 UtcTime AtMs(long ms)

@@ -2,19 +2,18 @@
 // gives when the entry is shown, keeps it until the next change of the
 // clocks, and otherwise behaves exactly as with fixed offsets.
 #include <gtest/gtest.h>
-
 #include <memory>
 #include <string>
 
+#include "core/unix_time.h"
+
 #include "tests/support/fake_zone_rules.h"
 #include "tests/support/form1_logic_fixture.h"
-#include "core/unix_time.h"
 
 using namespace zorvane;
 using namespace zorvane::testing;
 
 namespace {
-
 
 UnixSeconds Instant(int year, int month, int day, int hour, int minute)
 {

@@ -1,9 +1,8 @@
 // Placing the window under window managers that answer late, wrongly or
 // not at all: each test plays one manager's replies to the placement and
 // checks what it asked for and where it says the window is.
-#include <gtest/gtest.h>
-
 #include <algorithm>
+#include <gtest/gtest.h>
 #include <optional>
 #include <string>
 #include <vector>
@@ -50,8 +49,8 @@ WindowReading Framed(WindowReading r, FrameMargins tree, std::optional<FrameMarg
     return r;
 }
 
-const FrameMargins kOpenbox{1, 24, 1, 1};  // a thin title bar, well inside the design's 95
-const FrameMargins kTall{0, 37, 0, 0};     // mutter's and KWin's title bars
+const FrameMargins kOpenbox{1, 24, 1, 1}; // a thin title bar, well inside the design's 95
+const FrameMargins kTall{0, 37, 0, 0};    // mutter's and KWin's title bars
 const WindowRect kTitled{300, 200, 200, 95};
 const WindowRect kFrameless{300, 200, 200, 70};
 constexpr int kClockHeight = 70;

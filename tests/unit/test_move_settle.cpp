@@ -2,7 +2,6 @@
 // run the timer they are told to; here the fake view's timer runs on the
 // test's time.
 #include <gtest/gtest.h>
-
 #include <ostream>
 #include <string>
 #include <vector>
@@ -25,11 +24,26 @@ struct Step {
     int down = 0;
 };
 
-constexpr Step Show() { return {Event::Show}; }
-constexpr Step Move(int across, int down) { return {Event::Move, across, down}; }
-constexpr Step Wait(int ms) { return {Event::Wait, ms}; }
-constexpr Step LoopBegins() { return {Event::LoopBegins}; }
-constexpr Step LoopEnds() { return {Event::LoopEnds}; }
+constexpr Step Show()
+{
+    return {Event::Show};
+}
+constexpr Step Move(int across, int down)
+{
+    return {Event::Move, across, down};
+}
+constexpr Step Wait(int ms)
+{
+    return {Event::Wait, ms};
+}
+constexpr Step LoopBegins()
+{
+    return {Event::LoopBegins};
+}
+constexpr Step LoopEnds()
+{
+    return {Event::LoopEnds};
+}
 
 struct SettleCase {
     std::string name;
@@ -117,16 +131,19 @@ INSTANTIATE_TEST_SUITE_P(
         {"down only", {Show(), Wait(kRest), Move(0, -30), Wait(kRest)}, 1, "Top=70\nLeft=200"},
         {"across and down", {Show(), Wait(kRest), Move(-5, 40), Wait(kRest)}, 1, "Top=140\nLeft=195"},
         {"several moves within the settle time give one write",
-         {Show(), Move(10, 0), Wait(kRest - 1), Move(10, 0), Wait(kRest - 1), Move(0, 10), Wait(kRest - 1),
-          Wait(1)},
-         1, "Top=110\nLeft=220"},
+         {Show(), Move(10, 0), Wait(kRest - 1), Move(10, 0), Wait(kRest - 1), Move(0, 10), Wait(kRest - 1), Wait(1)},
+         1,
+         "Top=110\nLeft=220"},
         {"not at rest yet", {Show(), Wait(kRest), Move(10, 0), Wait(kRest - 1)}, 0, "Top=100\nLeft=200"},
         {"back where the file says", {Show(), Move(10, 0), Move(-10, 0), Wait(kRest)}, 0, "Top=100\nLeft=200"},
         {"a drag in the system's move loop, saved when it ends",
-         {Show(), Wait(kRest), LoopBegins(), Move(10, 0), Wait(kRest), Move(0, 10), Wait(kRest), LoopEnds()}, 1,
+         {Show(), Wait(kRest), LoopBegins(), Move(10, 0), Wait(kRest), Move(0, 10), Wait(kRest), LoopEnds()},
+         1,
          "Top=110\nLeft=210"},
         {"moves before the window is shown are the program's; its rest after the show counts",
-         {Move(10, 0), Wait(kRest), Show(), Wait(kRest - 1), Wait(1)}, 1, "Top=100\nLeft=210"},
+         {Move(10, 0), Wait(kRest), Show(), Wait(kRest - 1), Wait(1)},
+         1,
+         "Top=100\nLeft=210"},
     }),
     RowName{});
 

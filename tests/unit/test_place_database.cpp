@@ -1,20 +1,24 @@
 // The system's own tz database: every place it lists can be added, with its
 // rule's standard offset as the entry's fixed one and a rule the clock's
 // "--zones" resolves.
-#include <gtest/gtest.h>
-
 #include <cstdlib>
 #include <ctime>
+#include <gtest/gtest.h>
 #include <sstream>
 
-#include "app/zone_listing.h"
 #include "core/unix_time.h"
 #include "core/zone_entry_text.h"
+
 #include "settings/zone_table_addition.h"
-#include "tests/support/temp_dir.h"
-#include "window/place_search.h"
+
 #include "zones/system_zone_rules.h"
 #include "zones/tzdata_places.h"
+
+#include "window/place_search.h"
+
+#include "app/zone_listing.h"
+
+#include "tests/support/temp_dir.h"
 
 using namespace zorvane;
 using namespace zorvane::testing;

@@ -1,11 +1,11 @@
 // The tz database's place tables as they are read: each line a place, and
 // lines that are hostile or damaged passed over without harm.
 #include <gtest/gtest.h>
-
 #include <string>
 
-#include "tests/support/temp_dir.h"
 #include "zones/tzdata_places.h"
+
+#include "tests/support/temp_dir.h"
 
 using namespace zorvane;
 using namespace zorvane::testing;
@@ -36,20 +36,21 @@ TEST(PlaceTables, EachDataLineIsAPlaceWithItsCountriesAndCity)
               "Asia/Kathmandu|Kathmandu|NP=Nepal\n"
               "Europe/Berlin|Berlin|DE=Germany|DK=Denmark\n"
               "America/Argentina/Buenos_Aires|Buenos Aires|AR=AR\n" // a code without a name shows as itself
-              "Europe/Paris|Paris|FR=FR\n");                       // so does one whose name is not UTF-8
+              "Europe/Paris|Paris|FR=FR\n");                        // so does one whose name is not UTF-8
 }
 
 TEST(PlaceTables, HostileLinesArePassedOver)
 {
-    const std::string zones = std::string("NP\t+2743+08519\tAsia/Kathmandu\n")
-                              + "XX\t+0000+00000\t../../etc/passwd\n"
+    const std::string zones = std::string("NP\t+2743+08519\tAsia/Kathmandu\n") +
+                              "XX\t+0000+00000\t../../etc/passwd\n"
                               "XX\t+0000+00000\t/etc/shadow\n"
                               "XX\t+0000+00000\tEurope/../../x\n"
                               "XX\t+0000+00000\tlocaltime\n"
-                              "JP\t+353916+1394441\tAsia/Tokyo\tKant\xC5\n" +                // not UTF-8
-                              "XX\t+0000+00000\tEurope/Berlin\t" + std::string(5000, 'x') + "\n" + // overlong
-                              "XX\t+0000+00000\tAmerica/" + std::string(40, 'A') + "\n" +       // no id is so long
-                              "XX\tEurope/Berlin\n"                                            // a column short
+                              "JP\t+353916+1394441\tAsia/Tokyo\tKant\xC5\n" + // not UTF-8
+                              "XX\t+0000+00000\tEurope/Berlin\t" +
+                              std::string(5000, 'x') + "\n" +                             // overlong
+                              "XX\t+0000+00000\tAmerica/" + std::string(40, 'A') + "\n" + // no id is so long
+                              "XX\tEurope/Berlin\n"                                       // a column short
                               "\n\t\t\n"
                               "de,D1,DE\t+5230+01322\tEurope/Berlin\n"; // only the well-formed code
     EXPECT_EQ(Summary(ParsePlaceTables(zones, kCountries)),

@@ -1,7 +1,6 @@
 // Reading and editing the profile format in memory, and its numbers.
-#include <gtest/gtest.h>
-
 #include <cstdint>
+#include <gtest/gtest.h>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -9,6 +8,7 @@
 
 #include "settings/ini/profile_document.h"
 #include "settings/ini/profile_values.h"
+
 #include "tests/support/case_name.h"
 
 using namespace zorvane;
@@ -40,42 +40,41 @@ TEST_P(Read, FindsTheValue)
     EXPECT_EQ(doc.Value(row.section, row.key).value_or(kMissing), row.value);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Files, Read,
-    ::testing::ValuesIn(std::vector<ReadRow>{
-        {"plain", "[Settings]\nTop=5\n", "Settings", "Top", "5"},
-        {"case of names", "[settings]\nTOP=5\n", "Settings", "Top", "5"},
-        {"blanks trimmed", "  [ Settings ]  \n\t Top \t=  5 \x1A\n", "Settings", "Top", "5"},
-        {"asked names trimmed", "[Settings]\nTop=5\n", " Settings ", " Top", "5"},
-        {"text after ]", "[Settings] x\nTop=5\n", "Settings", "Top", "5"},
-        {"last ] closes", "[a]b]\nTop=5\n", "a]b", "Top", "5"},
-        {"[ without ] is a key", "[Settings]\n[Top\nTop=5\n", "Settings", "Top", "5"},
-        {"later = in value", "[S]\na=b=c\n", "S", "a", "b=c"},
-        {"no = is no value", "[S]\nTop\nTop=5\n", "S", "Top", kMissing},
-        {"numeric key text", "[S]\n 1 =x\n01=y\n", "S", "1", "x"},
-        {"01 is not 1", "[S]\n01=y\n", "S", "1", kMissing},
-        {"first key wins", "[S]\nk=1\nK=2\n", "S", "k", "1"},
-        {"first section only", "[S]\na=1\n[s]\nk=2\n", "S", "k", kMissing},
-        {"empty value", "[S]\nk=  \n", "S", "k", ""},
-        {"outer quotes", "[S]\nk=\"a b\"\n", "S", "k", "a b"},
-        {"one pair only", "[S]\nk=\"\"x\"\"\n", "S", "k", "\"x\""},
-        {"single quotes", "[S]\nk='x'\n", "S", "k", "x"},
-        {"mixed quotes stay", "[S]\nk=\"x'\n", "S", "k", "\"x'"},
-        {"no inline comment", "[S]\nTop=20 ; left\n", "S", "Top", "20 ; left"},
-        {"before any section", "k=1\n[S]\n", "S", "k", kMissing},
-        {"CR endings", "[S]\rk=1\rj=2", "S", "j", "2"},
-        {"CRLF endings", "[S]\r\nk=1\r\n", "S", "k", "1"},
-        {"NUL ends value", "[S]\nk=12\0junk\nj=3\n"s, "S", "k", "12"},
-        {"line after NUL", "[S]\nk=12\0junk\nj=3\n"s, "S", "j", "3"},
-        {"UTF-8 mark skipped", "\xEF\xBB\xBF[S]\nk=1\n", "S", "k", "1"},
-        {"UTF-8 name", "[S]\nk=Z\xC3\xBCrich\n", "S", "k", "Z\xC3\xBCrich"},
-        {"Windows-1252 name", "[S]\nk=Z\xFCrich \x80\n", "S", "k", "Z\xC3\xBCrich \xE2\x82\xAC"},
-        {"UTF-16LE", "\xFF\xFE[\0S\0]\0\n\0k\0=\0\xFC\0\n\0"s, "S", "k", "\xC3\xBC"},
-        {"UTF-16BE", "\xFE\xFF\0[\0S\0]\0\n\0k\0=\0\xFC\0\n"s, "S", "k", "\xC3\xBC"},
-        {"empty file", "", "S", "k", kMissing},
-        {"garbage", "\x01\x02[\xFF\x00\n=\n"s, "S", "k", kMissing},
-    }),
-    RowName{});
+INSTANTIATE_TEST_SUITE_P(Files, Read,
+                         ::testing::ValuesIn(std::vector<ReadRow>{
+                             {"plain", "[Settings]\nTop=5\n", "Settings", "Top", "5"},
+                             {"case of names", "[settings]\nTOP=5\n", "Settings", "Top", "5"},
+                             {"blanks trimmed", "  [ Settings ]  \n\t Top \t=  5 \x1A\n", "Settings", "Top", "5"},
+                             {"asked names trimmed", "[Settings]\nTop=5\n", " Settings ", " Top", "5"},
+                             {"text after ]", "[Settings] x\nTop=5\n", "Settings", "Top", "5"},
+                             {"last ] closes", "[a]b]\nTop=5\n", "a]b", "Top", "5"},
+                             {"[ without ] is a key", "[Settings]\n[Top\nTop=5\n", "Settings", "Top", "5"},
+                             {"later = in value", "[S]\na=b=c\n", "S", "a", "b=c"},
+                             {"no = is no value", "[S]\nTop\nTop=5\n", "S", "Top", kMissing},
+                             {"numeric key text", "[S]\n 1 =x\n01=y\n", "S", "1", "x"},
+                             {"01 is not 1", "[S]\n01=y\n", "S", "1", kMissing},
+                             {"first key wins", "[S]\nk=1\nK=2\n", "S", "k", "1"},
+                             {"first section only", "[S]\na=1\n[s]\nk=2\n", "S", "k", kMissing},
+                             {"empty value", "[S]\nk=  \n", "S", "k", ""},
+                             {"outer quotes", "[S]\nk=\"a b\"\n", "S", "k", "a b"},
+                             {"one pair only", "[S]\nk=\"\"x\"\"\n", "S", "k", "\"x\""},
+                             {"single quotes", "[S]\nk='x'\n", "S", "k", "x"},
+                             {"mixed quotes stay", "[S]\nk=\"x'\n", "S", "k", "\"x'"},
+                             {"no inline comment", "[S]\nTop=20 ; left\n", "S", "Top", "20 ; left"},
+                             {"before any section", "k=1\n[S]\n", "S", "k", kMissing},
+                             {"CR endings", "[S]\rk=1\rj=2", "S", "j", "2"},
+                             {"CRLF endings", "[S]\r\nk=1\r\n", "S", "k", "1"},
+                             {"NUL ends value", "[S]\nk=12\0junk\nj=3\n"s, "S", "k", "12"},
+                             {"line after NUL", "[S]\nk=12\0junk\nj=3\n"s, "S", "j", "3"},
+                             {"UTF-8 mark skipped", "\xEF\xBB\xBF[S]\nk=1\n", "S", "k", "1"},
+                             {"UTF-8 name", "[S]\nk=Z\xC3\xBCrich\n", "S", "k", "Z\xC3\xBCrich"},
+                             {"Windows-1252 name", "[S]\nk=Z\xFCrich \x80\n", "S", "k", "Z\xC3\xBCrich \xE2\x82\xAC"},
+                             {"UTF-16LE", "\xFF\xFE[\0S\0]\0\n\0k\0=\0\xFC\0\n\0"s, "S", "k", "\xC3\xBC"},
+                             {"UTF-16BE", "\xFE\xFF\0[\0S\0]\0\n\0k\0=\0\xFC\0\n"s, "S", "k", "\xC3\xBC"},
+                             {"empty file", "", "S", "k", kMissing},
+                             {"garbage", "\x01\x02[\xFF\x00\n=\n"s, "S", "k", kMissing},
+                         }),
+                         RowName{});
 
 TEST(Read, LongValuesAreCut)
 {
@@ -113,7 +112,8 @@ TEST_P(Write, EditsOnlyThatValue)
 INSTANTIATE_TEST_SUITE_P(
     Files, Write,
     ::testing::ValuesIn(std::vector<WriteRow>{
-        {"in place, blanks kept", "[Settings]\r\nTop = 20 \r\n", "Settings", "Top", "16", "[Settings]\r\nTop = 16 \r\n"},
+        {"in place, blanks kept", "[Settings]\r\nTop = 20 \r\n", "Settings", "Top", "16",
+         "[Settings]\r\nTop = 16 \r\n"},
         {"quotes replaced", "[settings]\ntop=\"5\"\n", "Settings", "Top", "16", "[settings]\ntop=16\n"},
         {"new key after last filled line", "[Settings]\nLeft=3\n\n[Colors]\n", "Settings", "Top", "16",
          "[Settings]\nLeft=3\nTop=16\n\n[Colors]\n"},
@@ -131,8 +131,13 @@ INSTANTIATE_TEST_SUITE_P(
         {"bytes after NUL kept", "[S]\nk=12\0z\n"s, "S", "k", "3", "[S]\nk=3\0z\n"s},
         {"non-UTF-8 bytes kept", "[S]\nn=Z\xFCrich\nk=1\n", "S", "k", "2", "[S]\nn=Z\xFCrich\nk=2\n"},
         {"UTF-8 mark kept", "\xEF\xBB\xBF[S]\nk=1\n", "S", "k", "2", "\xEF\xBB\xBF[S]\nk=2\n"},
-        {"UTF-16 stays UTF-16", "\xFF\xFE[\0S\0]\0\n\0k\0=\0" "1\0\n\0"s, "S", "k", "42",
-         "\xFF\xFE[\0S\0]\0\n\0k\0=\0" "4\0" "2\0\n\0"s},
+        {"UTF-16 stays UTF-16",
+         "\xFF\xFE[\0S\0]\0\n\0k\0=\0"
+         "1\0\n\0"s,
+         "S", "k", "42",
+         "\xFF\xFE[\0S\0]\0\n\0k\0=\0"
+         "4\0"
+         "2\0\n\0"s},
         {"lines before sections kept", "x=1\r\n[S]\r\n", "S", "k", "2", "x=1\r\n[S]\r\nk=2\r\n"},
     }),
     RowName{});
@@ -155,32 +160,31 @@ TEST_P(Integer, ConvertsTheWholeTextOrNothing)
     EXPECT_EQ(ParseProfileInteger(row.text), row.value);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Texts, Integer,
-    ::testing::ValuesIn(std::vector<IntegerRow>{
-        {"decimal", "20", 20},
-        {"negative", "-300", -300},
-        {"plus", "+7", 7},
-        {"0x", "0x10", 16},
-        {"0X", "0X1f", 31},
-        {"dollar", "$FF", 255},
-        {"leading blanks", "  12", 12},
-        {"bit pattern", "0x80000005", static_cast<std::int32_t>(0x80000005u)},
-        {"leading hex zeros", "$000000000001", 1},
-        {"nine hex digits", "$100000000", std::nullopt},
-        {"min", "-2147483648", INT32_MIN},
-        {"max", "2147483647", INT32_MAX},
-        {"too big", "2147483648", std::nullopt},
-        {"too small", "-2147483649", std::nullopt},
-        {"trailing text", "10px", std::nullopt},
-        {"trailing blank", "10 ", std::nullopt},
-        {"empty", "", std::nullopt},
-        {"sign only", "-", std::nullopt},
-        {"0x alone", "0x", std::nullopt},
-        {"lone dollar", "$", std::nullopt},
-        {"sign before dollar", "-$5", std::nullopt},
-        {"huge", std::string(5000, '9'), std::nullopt},
-    }),
-    RowName{});
+INSTANTIATE_TEST_SUITE_P(Texts, Integer,
+                         ::testing::ValuesIn(std::vector<IntegerRow>{
+                             {"decimal", "20", 20},
+                             {"negative", "-300", -300},
+                             {"plus", "+7", 7},
+                             {"0x", "0x10", 16},
+                             {"0X", "0X1f", 31},
+                             {"dollar", "$FF", 255},
+                             {"leading blanks", "  12", 12},
+                             {"bit pattern", "0x80000005", static_cast<std::int32_t>(0x80000005u)},
+                             {"leading hex zeros", "$000000000001", 1},
+                             {"nine hex digits", "$100000000", std::nullopt},
+                             {"min", "-2147483648", INT32_MIN},
+                             {"max", "2147483647", INT32_MAX},
+                             {"too big", "2147483648", std::nullopt},
+                             {"too small", "-2147483649", std::nullopt},
+                             {"trailing text", "10px", std::nullopt},
+                             {"trailing blank", "10 ", std::nullopt},
+                             {"empty", "", std::nullopt},
+                             {"sign only", "-", std::nullopt},
+                             {"0x alone", "0x", std::nullopt},
+                             {"lone dollar", "$", std::nullopt},
+                             {"sign before dollar", "-$5", std::nullopt},
+                             {"huge", std::string(5000, '9'), std::nullopt},
+                         }),
+                         RowName{});
 
 } // namespace

@@ -1,9 +1,8 @@
 // Rows the program's eight values do not use yet, on a description of the
 // test's own: a number within a range, one of a few choices, and a section
 // of numbered keys; read from a file and written back.
-#include <gtest/gtest.h>
-
 #include <array>
+#include <gtest/gtest.h>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -11,6 +10,7 @@
 #include "settings/ini/document_reader.h"
 #include "settings/ini/profile_document.h"
 #include "settings/setting_rows.h"
+
 #include "tests/support/case_name.h"
 
 using namespace zorvane;
@@ -81,15 +81,21 @@ INSTANTIATE_TEST_SUITE_P(
     Rows, DescribedRows,
     ::testing::ValuesIn(std::vector<RowsCase>{
         {"missing file gives the defaults", "", {100, 24, true, {}}, {"MorePlaces/Total=0"}},
-        {"the range's least, 12 hours, no seconds", "[Face]\nSize=50\nHours=12\nSeconds=0\n", {50, 12, false, {}}, {"MorePlaces/Total=0"}},
+        {"the range's least, 12 hours, no seconds",
+         "[Face]\nSize=50\nHours=12\nSeconds=0\n",
+         {50, 12, false, {}},
+         {"MorePlaces/Total=0"}},
         {"the range's most", "[Face]\nSize=800\n", {800, 24, true, {}}, {"MorePlaces/Total=0"}},
         {"below the range is the default", "[Face]\nSize=49\n", {100, 24, true, {}}, {"MorePlaces/Total=0"}},
         {"above the range is the default", "[Face]\nSize=801\n", {100, 24, true, {}}, {"MorePlaces/Total=0"}},
-        {"not one of the choices is the default", "[Face]\nHours=13\n", {100, 24, true, {}},
-         {"MorePlaces/Total=0"}},
-        {"numbered keys in their order", "[MorePlaces]\nTotal=3\n2=450\n0=5\n1=0\n", {100, 24, true, {5, 0, 450}},
+        {"not one of the choices is the default", "[Face]\nHours=13\n", {100, 24, true, {}}, {"MorePlaces/Total=0"}},
+        {"numbered keys in their order",
+         "[MorePlaces]\nTotal=3\n2=450\n0=5\n1=0\n",
+         {100, 24, true, {5, 0, 450}},
          {"MorePlaces/Total=3", "MorePlaces/0=5", "MorePlaces/1=0", "MorePlaces/2=450"}},
-        {"keys past the total are not read", "[MorePlaces]\nTotal=1\n0=5\n1=6\n", {100, 24, true, {5}},
+        {"keys past the total are not read",
+         "[MorePlaces]\nTotal=1\n0=5\n1=6\n",
+         {100, 24, true, {5}},
          {"MorePlaces/Total=1", "MorePlaces/0=5"}},
         {"a total above the most reads the most",
          "[MorePlaces]\nTotal=9\n0=0\n1=1\n2=2\n3=3\n4=4\n5=5\n6=6\n7=7\n8=8\n",
@@ -97,7 +103,8 @@ INSTANTIATE_TEST_SUITE_P(
          {"MorePlaces/Total=8", "MorePlaces/0=0", "MorePlaces/1=1", "MorePlaces/2=2", "MorePlaces/3=3",
           "MorePlaces/4=4", "MorePlaces/5=5", "MorePlaces/6=6", "MorePlaces/7=7"}},
         {"entries out of range, unreadable or missing are left out",
-         "[MorePlaces]\nTotal=5\n0=451\n1=-1\n2=x\n4=7\n", {100, 24, true, {7}},
+         "[MorePlaces]\nTotal=5\n0=451\n1=-1\n2=x\n4=7\n",
+         {100, 24, true, {7}},
          {"MorePlaces/Total=1", "MorePlaces/0=7"}},
         {"a negative total is none", "[MorePlaces]\nTotal=-2\n0=5\n", {100, 24, true, {}}, {"MorePlaces/Total=0"}},
     }),

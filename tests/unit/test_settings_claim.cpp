@@ -1,7 +1,6 @@
 // Several clocks side by side: which settings file each keeps, and the lock
 // that tells a file in use.
 #include <gtest/gtest.h>
-
 #include <map>
 #include <set>
 
@@ -13,6 +12,7 @@
 #endif
 
 #include "settings/settings_claim.h"
+
 #include "tests/support/temp_dir.h"
 
 using namespace zorvane;
@@ -53,7 +53,10 @@ struct Claim {
     bool newCopy;
     bool locked;
 };
-void PrintTo(const Claim& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const Claim& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class ClaimsAFile : public ::testing::TestWithParam<Claim> {};
 
@@ -74,23 +77,51 @@ TEST_P(ClaimsAFile, AsTheOtherClocksLeaveIt)
 constexpr LockAnswer kInUse = LockAnswer::InUse;
 constexpr LockAnswer kNoLocks = LockAnswer::Unavailable;
 
-INSTANTIATE_TEST_SUITE_P(
-    Clocks, ClaimsAFile,
-    ::testing::Values(
-        Claim{"alone", {}, {}, {"/s/seed.INI", "/u/z.INI"}, "", false, true},
-        Claim{"second_copies_the_first_file", {{"/u/z.INI", kInUse}}, {"/u/z.INI"},
-              {"/u/z.INI", "/u/z-2.INI"}, "/u/z.INI", true, true},
-        Claim{"second_before_the_first_saved", {{"/u/z.INI", kInUse}}, {},
-              {"/s/seed.INI", "/u/z-2.INI"}, "/u/z.INI", true, true},
-        Claim{"second_finds_its_own_again", {{"/u/z.INI", kInUse}}, {"/u/z.INI", "/u/z-2.INI"},
-              {"/u/z-2.INI", "/u/z-2.INI"}, "/u/z.INI", false, true},
-        Claim{"third", {{"/u/z.INI", kInUse}, {"/u/z-2.INI", kInUse}}, {"/u/z.INI", "/u/z-2.INI"},
-              {"/u/z.INI", "/u/z-3.INI"}, "/u/z.INI", true, true},
-        Claim{"a_share_without_locks", {{"/u/z.INI", kNoLocks}}, {"/u/z.INI"},
-              {"/s/seed.INI", "/u/z.INI"}, "", false, false},
-        Claim{"no_lock_beside_it_shares_as_before", {{"/u/z.INI", kInUse}, {"/u/z-2.INI", kNoLocks}},
-              {"/u/z.INI"}, {"/s/seed.INI", "/u/z.INI"}, "", false, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Clocks, ClaimsAFile,
+                         ::testing::Values(Claim{"alone", {}, {}, {"/s/seed.INI", "/u/z.INI"}, "", false, true},
+                                           Claim{"second_copies_the_first_file",
+                                                 {{"/u/z.INI", kInUse}},
+                                                 {"/u/z.INI"},
+                                                 {"/u/z.INI", "/u/z-2.INI"},
+                                                 "/u/z.INI",
+                                                 true,
+                                                 true},
+                                           Claim{"second_before_the_first_saved",
+                                                 {{"/u/z.INI", kInUse}},
+                                                 {},
+                                                 {"/s/seed.INI", "/u/z-2.INI"},
+                                                 "/u/z.INI",
+                                                 true,
+                                                 true},
+                                           Claim{"second_finds_its_own_again",
+                                                 {{"/u/z.INI", kInUse}},
+                                                 {"/u/z.INI", "/u/z-2.INI"},
+                                                 {"/u/z-2.INI", "/u/z-2.INI"},
+                                                 "/u/z.INI",
+                                                 false,
+                                                 true},
+                                           Claim{"third",
+                                                 {{"/u/z.INI", kInUse}, {"/u/z-2.INI", kInUse}},
+                                                 {"/u/z.INI", "/u/z-2.INI"},
+                                                 {"/u/z.INI", "/u/z-3.INI"},
+                                                 "/u/z.INI",
+                                                 true,
+                                                 true},
+                                           Claim{"a_share_without_locks",
+                                                 {{"/u/z.INI", kNoLocks}},
+                                                 {"/u/z.INI"},
+                                                 {"/s/seed.INI", "/u/z.INI"},
+                                                 "",
+                                                 false,
+                                                 false},
+                                           Claim{"no_lock_beside_it_shares_as_before",
+                                                 {{"/u/z.INI", kInUse}, {"/u/z-2.INI", kNoLocks}},
+                                                 {"/u/z.INI"},
+                                                 {"/s/seed.INI", "/u/z.INI"},
+                                                 "",
+                                                 false,
+                                                 false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ClaimsAFile, AllNumbersInUseShareTheFirst)
 {
@@ -98,7 +129,8 @@ TEST(ClaimsAFile, AllNumbersInUseShareTheFirst)
     locks.answers["/u/z.INI"] = kInUse;
     for (int n = 2; n <= kMostClocks; ++n)
         locks.answers[NumberedSibling("/u/z.INI", n)] = kInUse;
-    const ClaimedSettings claimed = ClaimSettingsFile({"/u/z.INI", "/u/z.INI"}, locks, [](const std::string&) { return true; });
+    const ClaimedSettings claimed = ClaimSettingsFile({"/u/z.INI", "/u/z.INI"}, locks,
+                                                      [](const std::string&) { return true; });
     EXPECT_EQ(claimed.paths.write, "/u/z.INI");
     EXPECT_EQ(claimed.lock, nullptr);
     EXPECT_EQ(locks.asked.size(), static_cast<std::size_t>(kMostClocks));
@@ -130,11 +162,14 @@ TEST(SystemLocks, OneHolderAtATime)
 // and a name that only looks the same leads to another file.
 struct OtherName {
     const char* name;
-    const char* kept;     // the first clock's name, in the test's folder
-    const char* other;    // the second clock's
+    const char* kept;  // the first clock's name, in the test's folder
+    const char* other; // the second clock's
     bool sameFile;
 };
-void PrintTo(const OtherName& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const OtherName& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class LockByFile : public ::testing::TestWithParam<OtherName> {};
 

@@ -1,26 +1,25 @@
 // The settings file on disk and the eight values the program owns in it:
 // defaults, each kind's conversion, the orders of reading and writing, and
 // a close that keeps every byte it does not own.
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <chrono>
+#include <csignal>
 #include <filesystem>
+#include <gtest/gtest.h>
 #include <optional>
 #include <ostream>
 #include <set>
 #include <stdexcept>
 #include <string>
-#include <vector>
-
-#include <csignal>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <vector>
 
 #include "settings/file_store.h"
 #include "settings/ini/profile_document.h"
 #include "settings/settings_file.h"
 #include "settings/settings_keys.h"
+
 #include "tests/support/case_name.h"
 #include "tests/support/temp_dir.h"
 
@@ -33,7 +32,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string Name(const SavedSetting& d) { return std::string(d.section) + "/" + std::string(d.key); }
+std::string Name(const SavedSetting& d)
+{
+    return std::string(d.section) + "/" + std::string(d.key);
+}
 
 // The row of a key (the program's keys are unique across its sections).
 const SavedSetting& Row(std::string_view key)
@@ -127,9 +129,9 @@ TEST(SettingsDescription, ReadOrderWithTheZoneTableBeforeTheTitleBar)
         EXPECT_EQ(&r, &reader) << "the zones are read from another file";
         reader.asked.push_back("zones");
     });
-    const std::vector<std::string> expected{"Settings/Top",        "Settings/Left",       "Settings/OnTop",
-                                            "Timezone/Area",       "Colors/Background",   "Colors/Text",
-                                            "Settings/Appearance", "zones",               "Settings/TitleBar"};
+    const std::vector<std::string> expected{
+        "Settings/Top", "Settings/Left",       "Settings/OnTop", "Timezone/Area",    "Colors/Background",
+        "Colors/Text",  "Settings/Appearance", "zones",          "Settings/TitleBar"};
     EXPECT_EQ(reader.asked, expected);
 }
 
@@ -137,9 +139,9 @@ TEST(SettingsDescription, WriteOrderAndKindOfEachWrite)
 {
     RecordingWriter writer;
     WriteSettings(writer, SomeClose());
-    const std::vector<std::string> expected{
-        "Settings/Top=16",      "Settings/Left=-300",     "Settings/OnTop=1",     "Settings/TitleBar=false",
-        "Settings/Appearance=3", "Timezone/Area=2",       "Colors/Background=65280", "Colors/Text=255"};
+    const std::vector<std::string> expected{"Settings/Top=16",         "Settings/Left=-300",    "Settings/OnTop=1",
+                                            "Settings/TitleBar=false", "Settings/Appearance=3", "Timezone/Area=2",
+                                            "Colors/Background=65280", "Colors/Text=255"};
     EXPECT_EQ(writer.written, expected);
 }
 
@@ -148,9 +150,9 @@ TEST(SettingsDescription, WriteOrderAndKindOfEachWrite)
 struct KindRow {
     std::string name;
     std::string_view key;
-    std::string stored;   // the text in the file
-    std::int32_t number;  // the value read, as the number the file stores
-    std::string written;  // the text the close writes back
+    std::string stored;  // the text in the file
+    std::int32_t number; // the value read, as the number the file stores
+    std::string written; // the text the close writes back
 
     friend void PrintTo(const KindRow& row, std::ostream* os) { *os << row.name; }
 };
@@ -176,30 +178,29 @@ TEST_P(KindConversion, ReadsAndWritesBack)
     EXPECT_EQ(after.Value(d.section, d.key).value_or("<missing>"), row.written);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Kinds, KindConversion,
-    ::testing::ValuesIn(std::vector<KindRow>{
-        {"integer plain", "Left", "-300", -300, "-300"},
-        {"integer 0x", "Top", "0x10", 16, "16"},
-        {"integer unreadable is the default", "Top", "10px", 20, "20"},
-        {"integer empty is the default", "Left", "", 20, "20"},
-        {"integer max", "Area", "2147483647", 2147483647, "2147483647"},
-        {"only one: 1 is on", "OnTop", "1", 1, "1"},
-        {"only one: 2 is off", "OnTop", "2", 0, "0"},
-        {"only one: -1 is off", "OnTop", "-1", 0, "0"},
-        {"only one: unreadable is off", "OnTop", "yes", 0, "0"},
-        {"boolean 0 is off", "TitleBar", "0", 0, "0"},
-        {"boolean 2 is on", "TitleBar", "2", 1, "1"},
-        {"boolean -1 is on", "TitleBar", "-1", 1, "1"},
-        {"boolean unreadable is on", "TitleBar", "no", 1, "1"},
-        {"low byte 261 is 5", "Appearance", "261", 5, "5"},
-        {"low byte -1 is 255", "Appearance", "-1", 255, "255"},
-        {"low byte 4", "Appearance", "4", 4, "4"},
-        {"color hex", "Text", "$FF", 255, "255"},
-        {"color system bit", "Background", "0x80000005", static_cast<std::int32_t>(0x80000005u),
-         "-2147483643"},
-    }),
-    RowName{});
+INSTANTIATE_TEST_SUITE_P(Kinds, KindConversion,
+                         ::testing::ValuesIn(std::vector<KindRow>{
+                             {"integer plain", "Left", "-300", -300, "-300"},
+                             {"integer 0x", "Top", "0x10", 16, "16"},
+                             {"integer unreadable is the default", "Top", "10px", 20, "20"},
+                             {"integer empty is the default", "Left", "", 20, "20"},
+                             {"integer max", "Area", "2147483647", 2147483647, "2147483647"},
+                             {"only one: 1 is on", "OnTop", "1", 1, "1"},
+                             {"only one: 2 is off", "OnTop", "2", 0, "0"},
+                             {"only one: -1 is off", "OnTop", "-1", 0, "0"},
+                             {"only one: unreadable is off", "OnTop", "yes", 0, "0"},
+                             {"boolean 0 is off", "TitleBar", "0", 0, "0"},
+                             {"boolean 2 is on", "TitleBar", "2", 1, "1"},
+                             {"boolean -1 is on", "TitleBar", "-1", 1, "1"},
+                             {"boolean unreadable is on", "TitleBar", "no", 1, "1"},
+                             {"low byte 261 is 5", "Appearance", "261", 5, "5"},
+                             {"low byte -1 is 255", "Appearance", "-1", 255, "255"},
+                             {"low byte 4", "Appearance", "4", 4, "4"},
+                             {"color hex", "Text", "$FF", 255, "255"},
+                             {"color system bit", "Background", "0x80000005", static_cast<std::int32_t>(0x80000005u),
+                              "-2147483643"},
+                         }),
+                         RowName{});
 
 // ---- the file on disk
 
@@ -379,12 +380,8 @@ TEST_P(FailedWrite, KeepsTheOldFile)
     }
     switch (row.obstacle) {
     case Obstacle::ReadOnlyFile:
-    case Obstacle::WriteCutShort:
-        EXPECT_EQ(ReadBytes(path), old);
-        break;
-    case Obstacle::FolderInItsPlace:
-        EXPECT_TRUE(fs::is_directory(path));
-        break;
+    case Obstacle::WriteCutShort: EXPECT_EQ(ReadBytes(path), old); break;
+    case Obstacle::FolderInItsPlace: EXPECT_TRUE(fs::is_directory(path)); break;
     case Obstacle::MissingFolder:
         EXPECT_FALSE(fs::exists(fs::path(path).parent_path())) << "the folder was made";
         break;

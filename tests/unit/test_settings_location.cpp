@@ -2,10 +2,9 @@
 // situations, answered by fake probes, then the file-system side (what can
 // be kept, the per-user folder made at close, a first close seeded) on real
 // temporary folders.
-#include <gtest/gtest.h>
-
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <map>
 #include <set>
 #include <sys/stat.h>
@@ -117,8 +116,7 @@ std::vector<LocationCase> Cases()
 
     w = Installed();
     w.things[kUser] = Kind::Folder;
-    add("a folder in place of the user's file: the table is read, the close reports the folder", w,
-        {kStarter, kUser});
+    add("a folder in place of the user's file: the table is read, the close reports the folder", w, {kStarter, kUser});
 
     w = Installed();
     w.things[kUser] = Kind::UnreadableFile;
@@ -156,8 +154,7 @@ std::vector<LocationCase> Cases()
     w = Installed();
     w.environment.erase("HOME");
     w.accountHome.reset();
-    add("no home at all: the file beside, which then reports that it cannot be written", w,
-        {kBeside, kBeside});
+    add("no home at all: the file beside, which then reports that it cannot be written", w, {kBeside, kBeside});
 
     w = {};
     w.things["/opt/z/bin/../share/zorvane/clock.INI"] = Kind::ReadableFile;
@@ -167,8 +164,8 @@ std::vector<LocationCase> Cases()
 
     w = {};
     w.keepable = {"/home/j\xf6rg/zorvane.INI"};
-    add("a folder named in Latin-1 keeps its bytes", w,
-        {"/home/j\xf6rg/zorvane.INI", "/home/j\xf6rg/zorvane.INI"}, "/home/j\xf6rg/zorvane");
+    add("a folder named in Latin-1 keeps its bytes", w, {"/home/j\xf6rg/zorvane.INI", "/home/j\xf6rg/zorvane.INI"},
+        "/home/j\xf6rg/zorvane");
     return cases;
 }
 
@@ -373,7 +370,8 @@ TEST(ChosenSettingsFile, RelativeNamesAreTakenFromTheCurrentFolder)
     const fs::path here = fs::current_path();
     EXPECT_EQ(ChosenSettingsPaths("clocks/./tokyo.INI", kExe, world.Probes()).write,
               (here / "clocks" / "tokyo.INI").string());
-    EXPECT_EQ(ChosenSettingsPaths("link//../x.INI", kExe, world.Probes()).write, (here / "link" / ".." / "x.INI").string());
+    EXPECT_EQ(ChosenSettingsPaths("link//../x.INI", kExe, world.Probes()).write,
+              (here / "link" / ".." / "x.INI").string());
     EXPECT_EQ(ChosenSettingsPaths("/w/link/../x.INI", kExe, world.Probes()).write, "/w/link/../x.INI");
 }
 

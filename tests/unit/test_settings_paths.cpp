@@ -1,11 +1,11 @@
 // Where the settings file is: beside the executable, named after it.
 #include <gtest/gtest.h>
-
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include "settings/settings_paths.h"
+
 #include "tests/support/case_name.h"
 
 using namespace zorvane;
@@ -37,15 +37,14 @@ TEST_P(IniPath, OfExecutable)
     EXPECT_EQ(MakeIniPath(GetParam().exe), GetParam().ini);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Paths, IniPath,
-    ::testing::ValuesIn(std::vector<IniPathRow>{
-        {"no extension", "/opt/zorvane/zorvane", "/opt/zorvane/zorvane.INI"},
-        {"extension", "C:\\Tools\\Clock.exe", "C:\\Tools\\Clock.INI"},
-        {"last dot", "/a/b.c.exe", "/a/b.c.INI"},
-        {"dot in folder only", "/a.b/clock", "/a.b/clock.INI"},
-        {"long path kept whole", LongFolder() + "/clock.exe", LongFolder() + "/clock.INI"},
-    }),
-    RowName{});
+INSTANTIATE_TEST_SUITE_P(Paths, IniPath,
+                         ::testing::ValuesIn(std::vector<IniPathRow>{
+                             {"no extension", "/opt/zorvane/zorvane", "/opt/zorvane/zorvane.INI"},
+                             {"extension", "C:\\Tools\\Clock.exe", "C:\\Tools\\Clock.INI"},
+                             {"last dot", "/a/b.c.exe", "/a/b.c.INI"},
+                             {"dot in folder only", "/a.b/clock", "/a.b/clock.INI"},
+                             {"long path kept whole", LongFolder() + "/clock.exe", LongFolder() + "/clock.INI"},
+                         }),
+                         RowName{});
 
 } // namespace

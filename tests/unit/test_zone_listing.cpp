@@ -1,11 +1,12 @@
 // "zorvane --zones": the table as the clock reads it, entry by entry.
 #include <gtest/gtest.h>
-
 #include <string>
 
 #include "settings/ini/document_reader.h"
-#include "tests/support/fake_zone_rules.h"
+
 #include "app/zone_listing.h"
+
+#include "tests/support/fake_zone_rules.h"
 
 using namespace zorvane;
 using namespace zorvane::testing;
@@ -26,11 +27,11 @@ std::string Listing(const std::string& bytes, UnixSeconds now)
 // with a next change, ruled with none known, unknown, and not an id at all.
 TEST(ZoneListing, EveryEntryAsTheClockReadsIt)
 {
-    const std::string listing =
-        Listing("[TimeZoneTable]\nTotal=6\n0=+05 30 Odd\n1=+01 00 Berlin\n2=+05 75 Nepal\n3=+03 00 Nowhere\n"
-                "4=-03 50 Newfoundland\n5=+00 00 Path\n"
-                "[TimeZoneRules]\n1=Europe/Berlin\n2=Asia/Kathmandu\n3=Europe/Atlantis\n5=../../etc/passwd\n",
-                1782864000); // 2026-07-01 00:00 UTC
+    const std::string listing = Listing(
+        "[TimeZoneTable]\nTotal=6\n0=+05 30 Odd\n1=+01 00 Berlin\n2=+05 75 Nepal\n3=+03 00 Nowhere\n"
+        "4=-03 50 Newfoundland\n5=+00 00 Path\n"
+        "[TimeZoneRules]\n1=Europe/Berlin\n2=Asia/Kathmandu\n3=Europe/Atlantis\n5=../../etc/passwd\n",
+        1782864000); // 2026-07-01 00:00 UTC
     EXPECT_EQ(listing, "Settings file: /home/u/.config/zorvane/zorvane.INI\n"
                        "Offsets now at 2026-07-01 00:00 UTC\n"
                        "Entry  Name          Fixed   Rule              Now     Next change\n"

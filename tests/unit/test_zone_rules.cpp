@@ -1,22 +1,23 @@
 // The system's time-zone database as the clock reads it: an id's offset at
 // an instant, through the clock's own arithmetic, against the C library's
 // localtime_r under TZ=:<id>, which shares no code with it.
-#include <gtest/gtest.h>
-
 #include <cstdlib>
-#include <memory>
-#include <optional>
 #include <ctime>
 #include <fstream>
+#include <gtest/gtest.h>
+#include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "core/clock.h"
-#include "tests/support/case_name.h"
-#include "zones/system_zone_rules.h"
 #include "core/unix_time.h"
 #include "core/zone_id.h"
+
+#include "zones/system_zone_rules.h"
+
+#include "tests/support/case_name.h"
 
 using namespace zorvane;
 using zorvane::testing::CaseName;
@@ -91,8 +92,7 @@ TEST_P(AgainstLibc, EachChangeOf2026)
     const ZoneYear& c = GetParam();
     const std::unique_ptr<ZoneRules> rules = SystemZoneRules();
     const LibcZone libc(c.id);
-    const std::vector<UnixSeconds> changes =
-        LibcChanges(libc, 1767225600, 1798761600); // 2026-01-01 to 2027-01-01
+    const std::vector<UnixSeconds> changes = LibcChanges(libc, 1767225600, 1798761600); // 2026-01-01 to 2027-01-01
     EXPECT_EQ(changes.size(), c.changes);
     for (const UnixSeconds change : changes) {
         for (const UnixSeconds at : {change - 60, change - 1, change, change + 60}) {

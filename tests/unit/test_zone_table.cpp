@@ -1,16 +1,17 @@
 // Loading the zone table from entry texts into the tables and the list rows.
 #include <gtest/gtest.h>
-
 #include <map>
 #include <ostream>
 #include <string>
 
 #include "core/clock.h"
-#include "settings/ini/document_reader.h"
-#include "tests/support/case_name.h"
 #include "core/text.h"
-#include "settings/zone_rules_section.h"
 #include "core/zone_table.h"
+
+#include "settings/ini/document_reader.h"
+#include "settings/zone_rules_section.h"
+
+#include "tests/support/case_name.h"
 
 using namespace zorvane;
 using zorvane::testing::RowName;
@@ -69,22 +70,17 @@ TEST_P(Entry, GivesNameHoursAndHundredths)
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, Entry,
-    ::testing::Values(EntryRow{"name with blanks", "+05 50 A B", "A B", 5, 50},
-                      EntryRow{"no name", "+05 50", "", 5, 50},
-                      EntryRow{"exactly seven", "+05 50 ", "", 5, 50},
-                      EntryRow{"missing key", "Nil", "", 0, 0},
-                      EntryRow{"negative", "-03 30 West", "West", -3, 30},
-                      EntryRow{"minus zero", "-00 50 Half", "Half", 0, 50},
-                      EntryRow{"sign dropped when reading stops", "-5  10 X", "X", 5, 10},
-                      EntryRow{"leading blank", " +5 30 X", "X", 5, 30},
-                      EntryRow{"hexadecimal", "$1F 0A X", "X", 31, 0},
-                      EntryRow{"hex hundredths", "+01 $F X", "X", 1, 15},
-                      EntryRow{"dollar after sign", "+$5 00 X", "X", 0, 0},
-                      EntryRow{"lone dollar", "$   00 X", "X", 0, 0},
-                      EntryRow{"letters", "abc de X", "X", 0, 0},
-                      EntryRow{"digit then letter", "+05 3x X", "X", 5, 3},
-                      EntryRow{"wide characters count once", "+01 00 Z\xC3\xBCrich", "Z\xC3\xBCrich", 1, 0},
-                      EntryRow{"empty", "", "", 0, 0}),
+    ::testing::Values(
+        EntryRow{"name with blanks", "+05 50 A B", "A B", 5, 50}, EntryRow{"no name", "+05 50", "", 5, 50},
+        EntryRow{"exactly seven", "+05 50 ", "", 5, 50}, EntryRow{"missing key", "Nil", "", 0, 0},
+        EntryRow{"negative", "-03 30 West", "West", -3, 30}, EntryRow{"minus zero", "-00 50 Half", "Half", 0, 50},
+        EntryRow{"sign dropped when reading stops", "-5  10 X", "X", 5, 10},
+        EntryRow{"leading blank", " +5 30 X", "X", 5, 30}, EntryRow{"hexadecimal", "$1F 0A X", "X", 31, 0},
+        EntryRow{"hex hundredths", "+01 $F X", "X", 1, 15}, EntryRow{"dollar after sign", "+$5 00 X", "X", 0, 0},
+        EntryRow{"lone dollar", "$   00 X", "X", 0, 0}, EntryRow{"letters", "abc de X", "X", 0, 0},
+        EntryRow{"digit then letter", "+05 3x X", "X", 5, 3},
+        EntryRow{"wide characters count once", "+01 00 Z\xC3\xBCrich", "Z\xC3\xBCrich", 1, 0},
+        EntryRow{"empty", "", "", 0, 0}),
     RowName{});
 
 TEST(EntryText, LongEntryKeeps248NameCharacters)
@@ -103,8 +99,7 @@ TEST(EntryText, LongEntryKeeps248NameCharacters)
 
 TEST(LoadZoneTable, FillsTablesAndRows)
 {
-    FileReader file(Table(5, {{0, "+05 50 India"}, {1, "-03 50 Newfoundland"}, {2, "+05 50"},
-                              {4, "+09 75 Eucla"}}));
+    FileReader file(Table(5, {{0, "+05 50 India"}, {1, "-03 50 Newfoundland"}, {2, "+05 50"}, {4, "+09 75 Eucla"}}));
     ZoneTable table;
     Rows rows;
     LoadZoneTable(file, table, rows);
@@ -177,7 +172,8 @@ TEST(LoadZoneTable, MoreThan450StopsAtTheMissingRow)
         LoadZoneTable(file, table, rows);
         FAIL() << "no error for row 450";
     } catch (const ListIndexError& e) {
-        EXPECT_STREQ(e.what(), "Der Index der Liste \xC3\xBC" "berschreitet das Maximum (450)");
+        EXPECT_STREQ(e.what(), "Der Index der Liste \xC3\xBC"
+                               "berschreitet das Maximum (450)");
     }
     EXPECT_EQ(rows.rows.size(), 450u);
     EXPECT_EQ(table.names[450], "Zone450");

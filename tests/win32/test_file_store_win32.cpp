@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "settings/file_store.h"
+
 #include "tests/win32/win32_files.h"
 
 using namespace zorvane;

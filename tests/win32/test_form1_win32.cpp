@@ -1,16 +1,17 @@
 // The Win32 view with its real controls, in this process: the context
 // menu's check and radio marks follow the state, the panel draws its rings
 // in the system's colors, and a re-created frame keeps the stacking.
-#include <gtest/gtest.h>
-
 #include <windows.h>
 
+#include <gtest/gtest.h>
 #include <memory>
 #include <vector>
 
+#include "settings/settings_paths.h"
+
 #include "win32/control_ids.h"
 #include "win32/form1_window.h"
-#include "settings/settings_paths.h"
+
 #include "tests/win32/win32_files.h"
 
 using namespace zorvane;

@@ -3,16 +3,17 @@
 // the close keeps every byte it does not own, and the file's place falls
 // back to the user's folder when the program's folder takes no file.
 #include <gtest/gtest.h>
-
 #include <optional>
 #include <string>
+
+#include "platform/utf16_win32.h"
 
 #include "settings/ini/profile_document.h"
 #include "settings/settings_file.h"
 #include "settings/settings_keys.h"
 #include "settings/settings_paths_win32.h"
 #include "settings/settings_source.h"
-#include "platform/utf16_win32.h"
+
 #include "tests/win32/win32_files.h"
 
 using namespace zorvane;
@@ -62,7 +63,11 @@ const ReadCase kReadCases[] = {
     {"Windows-1252 name", "[T]\n0=+01 00 Z\xFCrich\n", "T", "0"},
     {"UTF-8 mark", "\xEF\xBB\xBF[T]\r\n0=+01 00 Z\xC3\xBCrich\r\n", "T", "0"},
     {"UTF-16", Utf16Le(u"[T]\r\n0=+03 00 \u041C\u043E\u0441\u043A\u0432\u0430\r\n"), "T", "0"},
-    {"NUL ends a value", std::string("[S]\na=1\0" "2\nb=3\n", 14), "S", "a"},
+    {"NUL ends a value",
+     std::string("[S]\na=1\0"
+                 "2\nb=3\n",
+                 14),
+     "S", "a"},
     {"NUL line then more", std::string("[S]\n\0x\nb=3\n", 11), "S", "b"},
     {"long value cut", "[S]\na=" + std::string(3000, '7') + "\n", "S", "a"},
 };
@@ -78,18 +83,16 @@ TEST_P(ProfileFunctionsRead, AgreeWithTheProgramsReader)
     // A fresh name for each file: the profile functions cache files by name.
     WriteBytes(dir.Path("read.INI"), c.file);
     const ProfileDocument document(c.file);
-    const std::optional<std::string> system =
-        ReadSettingsValue(dir.Utf8("read.INI"), document, c.section, c.key);
+    const std::optional<std::string> system = ReadSettingsValue(dir.Utf8("read.INI"), document, c.section, c.key);
     EXPECT_EQ(system, document.Value(c.section, c.key)) << c.name;
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, ProfileFunctionsRead, ::testing::ValuesIn(kReadCases),
-                         [](const auto& info) {
-                             std::string n;
-                             for (const char* p = info.param.name; *p; ++p)
-                                 n += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
-                             return n;
-                         });
+INSTANTIATE_TEST_SUITE_P(Files, ProfileFunctionsRead, ::testing::ValuesIn(kReadCases), [](const auto& info) {
+    std::string n;
+    for (const char* p = info.param.name; *p; ++p)
+        n += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
+    return n;
+});
 
 TEST(SettingsFileWin32, CloseKeepsTheTableAndANewFileUsesCrLf)
 {

@@ -2,12 +2,11 @@
 // answers: zone_rules_oracle.py works them out on Linux from the system's
 // zoneinfo and names their file in ZORVANE_ZONE_CASES, and the starter
 // table's rules in ZORVANE_STARTER_RULES.
-#include <gtest/gtest.h>
-
 #include <chrono>
 #include <cstdlib>
-#include <iostream>
 #include <fstream>
+#include <gtest/gtest.h>
+#include <iostream>
 #include <map>
 #include <set>
 #include <sstream>
@@ -15,6 +14,7 @@
 #include <vector>
 
 #include "core/clock.h"
+
 #include "zones/system_zone_rules.h"
 #include "zones/system_zone_rules_win32.h"
 #include "zones/windows_zone_names.h"
@@ -39,15 +39,19 @@ struct KnownDifference {
     const char* why;
 };
 const std::map<std::string, KnownDifference> kKnownDifferences = {
-    {"America/Nuuk", {2024, "Wine 8 keeps Greenland at -02 all year (the plan tz dropped in 2023a); "
-                            "the tz database has -02 and -01 in summer from 2024 on"}},
-    {"America/Santiago", {2027, "Chile changes on the Sunday after the month's first day, which Windows' "
-                                "n-th-weekday rules cannot say; where April or September begins on a "
-                                "Sunday, Windows changes a week apart from the tz database"}},
-    {"Asia/Gaza", {2027, "Palestine's changes move with Ramadan; the tz database foresees them, Windows "
-                         "repeats the last year it has"}},
-    {"Africa/Casablanca", {2027, "Morocco's hour off for Ramadan moves each year; the tz database foresees "
-                                 "it, Windows repeats the last year it has"}},
+    {"America/Nuuk",
+     {2024, "Wine 8 keeps Greenland at -02 all year (the plan tz dropped in 2023a); "
+            "the tz database has -02 and -01 in summer from 2024 on"}},
+    {"America/Santiago",
+     {2027, "Chile changes on the Sunday after the month's first day, which Windows' "
+            "n-th-weekday rules cannot say; where April or September begins on a "
+            "Sunday, Windows changes a week apart from the tz database"}},
+    {"Asia/Gaza",
+     {2027, "Palestine's changes move with Ramadan; the tz database foresees them, Windows "
+            "repeats the last year it has"}},
+    {"Africa/Casablanca",
+     {2027, "Morocco's hour off for Ramadan moves each year; the tz database foresees "
+            "it, Windows repeats the last year it has"}},
 };
 
 struct ZoneCase {
@@ -89,7 +93,8 @@ std::string FaceTime(UnixSeconds at, int minutesEast)
     utc.wHour = static_cast<std::uint16_t>(ofDay / 3600);
     utc.wMinute = static_cast<std::uint16_t>(ofDay / kSecondsPerMinute % kMinutesPerHour);
     const HourMinute hm = LocalClock(
-        utc, MakeZoneOffset(minutesEast / kMinutesPerHour, minutesEast % kMinutesPerHour * kHundredthsPerHour / kMinutesPerHour));
+        utc, MakeZoneOffset(minutesEast / kMinutesPerHour,
+                            minutesEast % kMinutesPerHour * kHundredthsPerHour / kMinutesPerHour));
     return PadTwo(std::to_string(hm.hour)) + ":" + PadTwo(std::to_string(hm.minute));
 }
 
@@ -99,7 +104,10 @@ int UtcYear(UnixSeconds at)
     return static_cast<int>(year_month_day(floor<days>(sys_seconds(seconds(at)))).year());
 }
 
-std::string Describe(const std::optional<UnixSeconds>& t) { return t ? std::to_string(*t) : "none"; }
+std::string Describe(const std::optional<UnixSeconds>& t)
+{
+    return t ? std::to_string(*t) : "none";
+}
 
 std::string Describe(const std::optional<RuleOffset>& r)
 {
@@ -123,9 +131,9 @@ TEST(SystemZoneRules, AgreeWithTheTzDatabase)
                             got->nextChange == c.nextChange;
         if (agrees)
             continue;
-        const std::string what = c.zoneId + " at " + std::to_string(c.at) + ": tz " +
-                                 std::to_string(c.minutesEast) + " min (" + c.localTime + "), next " +
-                                 Describe(c.nextChange) + "; Windows " + Describe(got) + " (" + face + ")";
+        const std::string what = c.zoneId + " at " + std::to_string(c.at) + ": tz " + std::to_string(c.minutesEast) +
+                                 " min (" + c.localTime + "), next " + Describe(c.nextChange) + "; Windows " +
+                                 Describe(got) + " (" + face + ")";
         const auto known = kKnownDifferences.find(c.zoneId);
         if (known != kKnownDifferences.end() && UtcYear(c.at) >= known->second.fromYear) {
             differing.insert(c.zoneId);
@@ -179,13 +187,13 @@ TEST(SystemZoneRules, UnknownIdsAndMissingZonesGiveNothing)
     EXPECT_EQ(rules->OffsetAt("Mars/Olympus", kSummer2026), std::nullopt);
 
     // A system whose registry lacks the zone, and one with no enumeration.
-    const auto withoutBerlin = RegistryZoneRules([system = SystemZoneEnumeration()](DWORD index,
-                                                                                    DYNAMIC_TIME_ZONE_INFORMATION* zone) {
-        const DWORD result = system(index, zone);
-        if (result == ERROR_SUCCESS && std::wstring_view(zone->TimeZoneKeyName) == L"W. Europe Standard Time")
-            zone->TimeZoneKeyName[0] = L'_';
-        return result;
-    });
+    const auto withoutBerlin = RegistryZoneRules(
+        [system = SystemZoneEnumeration()](DWORD index, DYNAMIC_TIME_ZONE_INFORMATION* zone) {
+            const DWORD result = system(index, zone);
+            if (result == ERROR_SUCCESS && std::wstring_view(zone->TimeZoneKeyName) == L"W. Europe Standard Time")
+                zone->TimeZoneKeyName[0] = L'_';
+            return result;
+        });
     EXPECT_EQ(withoutBerlin->OffsetAt("Europe/Berlin", kSummer2026), std::nullopt);
     EXPECT_TRUE(withoutBerlin->OffsetAt("America/New_York", kSummer2026));
     EXPECT_EQ(RegistryZoneRules({})->OffsetAt("Europe/Berlin", kSummer2026), std::nullopt);

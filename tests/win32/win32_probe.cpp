@@ -18,10 +18,12 @@
 #include <iterator>
 #include <string>
 
-#include "win32/control_ids.h"
+#include "platform/utf16_win32.h"
+
 #include "settings/ini/profile_document.h"
 #include "settings/settings_keys.h"
-#include "platform/utf16_win32.h"
+
+#include "win32/control_ids.h"
 
 using namespace zorvane;
 using namespace zorvane::win32;
@@ -120,9 +122,9 @@ int Face()
     Print("active", GetForegroundWindow() == form ? "1" : "0");
     const HWND menu = FindWindowW(L"#32768", nullptr); // an open context menu
     Print("menu", menu && IsWindowVisible(menu) ? "1" : "0");
-    for (const auto& [name, id] : {std::pair{"lblHour", kIdLblHour}, std::pair{"lblMin", kIdLblMin},
-                                   std::pair{"lblSec", kIdLblSec}, std::pair{"lblQTH", kIdLblQth},
-                                   std::pair{"SelPfx", kIdSelPfx}}) {
+    for (const auto& [name, id] :
+         {std::pair{"lblHour", kIdLblHour}, std::pair{"lblMin", kIdLblMin}, std::pair{"lblSec", kIdLblSec},
+          std::pair{"lblQTH", kIdLblQth}, std::pair{"SelPfx", kIdSelPfx}}) {
         const HWND label = Descendant(form, id);
         Print(name, label ? Text(label) : "<none>");
         if (label)
@@ -158,7 +160,8 @@ int Face()
     const HDC screen = GetDC(nullptr);
     Print("dpi", std::to_string(GetDeviceCaps(screen, LOGPIXELSX)));
     ReleaseDC(nullptr, screen);
-    Print("screen", std::to_string(GetSystemMetrics(SM_CXSCREEN)) + " " + std::to_string(GetSystemMetrics(SM_CYSCREEN)));
+    Print("screen",
+          std::to_string(GetSystemMetrics(SM_CXSCREEN)) + " " + std::to_string(GetSystemMetrics(SM_CYSCREEN)));
     return 0;
 }
 
@@ -240,8 +243,8 @@ int EndSession()
 {
     const HWND form = MainWindow();
     DWORD_PTR agreed = 0;
-    if (!form || !SendMessageTimeoutW(form, WM_QUERYENDSESSION, 0, ENDSESSION_LOGOFF, SMTO_ABORTIFHUNG, kAnswerMs,
-                                      &agreed)) {
+    if (!form ||
+        !SendMessageTimeoutW(form, WM_QUERYENDSESSION, 0, ENDSESSION_LOGOFF, SMTO_ABORTIFHUNG, kAnswerMs, &agreed)) {
         Print("endsession", "no answer");
         return 1;
     }

@@ -8,9 +8,11 @@
 
 #include "core/credits.h"
 #include "core/messages.h"
+
+#include "window/about_design.h"
+
 #include "ui/main/design_places.h"
 #include "ui/main/system_colors.h"
-#include "window/about_design.h"
 
 namespace zorvane {
 
@@ -124,8 +126,7 @@ void TAboutBox::BuildLinks()
 {
     Link1 = new HyperLink(credits::kWebPage, QUrl(credits::kWebPage), Panel1);
     MailLink1 = new HyperLink(credits::kMail,
-                              QUrl(QString("mailto:%1?subject=%2").arg(credits::kMail, credits::kMailSubject)),
-                              Panel1);
+                              QUrl(QString("mailto:%1?subject=%2").arg(credits::kMail, credits::kMailSubject)), Panel1);
     QFont font = WindowFont();
     font.setUnderline(true);
     const std::pair<HyperLink*, DesignPoint> places[] = {{Link1, about::kLink1}, {MailLink1, about::kMailLink1}};

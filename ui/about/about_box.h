@@ -5,8 +5,8 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "ui/main/bevel_panel.h"
 #include "ui/about/hyper_link.h"
+#include "ui/main/bevel_panel.h"
 
 namespace zorvane {
 

@@ -1,12 +1,12 @@
 #include "ui/main/face_label.h"
 
-#include "core/every_second.h"
-
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QEvent>
 #include <QPainter>
 #include <QtMath>
+
+#include "core/every_second.h"
 
 #include "ui/main/reader_watch.h"
 #include "ui/main/system_colors.h"
@@ -221,8 +221,9 @@ void FaceLabel::paintEvent(QPaintEvent*)
 
 ZORVANE_EVERY_SECOND bool FaceLabel::ShowOnScreen()
 {
-    return screen_ && shown_ >= 0 &&
-           screen_->Show(shown_, ScreenSize(), [](const QWidget& l) { return static_cast<const FaceLabel&>(l).Rendered(); });
+    return screen_ && shown_ >= 0 && screen_->Show(shown_, ScreenSize(), [](const QWidget& l) {
+        return static_cast<const FaceLabel&>(l).Rendered();
+    });
 }
 
 ZORVANE_EVERY_SECOND QSize FaceLabel::ScreenSize() const

@@ -1,10 +1,10 @@
 #include "ui/main/form1_accessible.h"
 
-#include "core/every_second.h"
-
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QPointer>
+
+#include "core/every_second.h"
 
 #include "ui/main/form1_widget.h"
 #include "ui/main/zone_list_accessible.h"

@@ -6,13 +6,15 @@
 #include <QCloseEvent>
 #include <QMouseEvent>
 
+#include "core/messages.h"
+
+#include "window/form1_design.h"
+
+#include "ui/main/design_places.h"
+#include "ui/main/face_font.h"
 #include "ui/main/form1_accessible.h"
 #include "ui/main/keyboard_menu.h"
 #include "ui/main/locale_date.h"
-#include "ui/main/face_font.h"
-#include "ui/main/design_places.h"
-#include "window/form1_design.h"
-#include "core/messages.h"
 #include "ui/main/system_colors.h"
 
 namespace zorvane {
@@ -27,9 +29,9 @@ QString FromUtf8(std::string_view text)
 } // namespace
 
 Form1Widget::Form1Widget(FormEnvironment env, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
-      env_(std::move(env)), logic_(*this, Form1Environment{env_.settings, env_.utcNow, env_.zoneRules, {}, env_.placeShift, LocaleDate,
-                                    env_.places})
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint), env_(std::move(env)),
+      logic_(*this,
+             Form1Environment{env_.settings, env_.utcNow, env_.zoneRules, {}, env_.placeShift, LocaleDate, env_.places})
 {
     InstallForm1Accessibility();
     placement_ = new WindowPlacement(this, windowManager_);
@@ -98,11 +100,11 @@ void Form1Widget::BuildDesign()
 
     placeRows_ = new PlaceRows(this, [this](int row) { logic_.PlaceRowDblClick(row); });
 
-    Timer1 = new SecondTimer(env_.utcNow, [this] { logic_.Timer1Timer(); }, this);
+    Timer1 = new SecondTimer(
+        env_.utcNow, [this] { logic_.Timer1Timer(); }, this);
 
-    for (QObject* o : {static_cast<QObject*>(Panel1), static_cast<QObject*>(lblHour),
-                       static_cast<QObject*>(lblMin), static_cast<QObject*>(lblSec),
-                       static_cast<QObject*>(lblQTH), static_cast<QObject*>(SelPfx),
+    for (QObject* o : {static_cast<QObject*>(Panel1), static_cast<QObject*>(lblHour), static_cast<QObject*>(lblMin),
+                       static_cast<QObject*>(lblSec), static_cast<QObject*>(lblQTH), static_cast<QObject*>(SelPfx),
                        static_cast<QObject*>(ListBox1->viewport())})
         o->installEventFilter(this);
 

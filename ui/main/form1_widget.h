@@ -7,21 +7,22 @@
 #include <QWidget>
 #include <map>
 
-#include "ui/main/bevel_panel.h"
-#include "ui/main/face_label.h"
 #include "window/form1.h"
 #include "window/form1_view.h"
+
+#include "ui/main/bevel_panel.h"
+#include "ui/main/face_label.h"
 #include "ui/main/form_environment.h"
 #include "ui/main/list_search_line.h"
-#include "ui/main/place_dialog.h"
 #include "ui/main/modal_watch.h"
+#include "ui/main/place_dialog.h"
 #include "ui/main/place_rows.h"
 #include "ui/main/reader_watch.h"
 #include "ui/main/second_timer.h"
+#include "ui/main/zone_list.h"
 #include "ui/x11/window_placement.h"
 #include "ui/x11/x11_connection.h"
 #include "ui/x11/x11_display.h"
-#include "ui/main/zone_list.h"
 
 class QAction;
 class QColorDialog;
@@ -128,7 +129,7 @@ private:
     FormEnvironment env_;
     TForm1 logic_;
     std::map<MenuItem, QAction*> items_;
-    WindowFrame frame_{false, true}; // the frame and stacking asked for
+    WindowFrame frame_{false, true};                      // the frame and stacking asked for
     x11::WindowManager windowManager_{x11::Connection()}; // before the placement that asks it
     WindowPlacement* placement_ = nullptr;
     ModalWatch* modal_ = nullptr;

@@ -1,12 +1,11 @@
 // The main window's modal windows: error box, notice, color dialog, About.
-#include "ui/main/form1_widget.h"
-
 #include <QApplication>
 #include <QColorDialog>
 #include <QMessageBox>
 #include <QSettings>
 
 #include "ui/about/about_box.h"
+#include "ui/main/form1_widget.h"
 #include "ui/main/system_colors.h"
 
 namespace zorvane {
@@ -33,8 +32,8 @@ void Form1Widget::ShowError(const std::string& text)
 
 void Form1Widget::ShowNotice(const std::string& text)
 {
-    QMessageBox box(QMessageBox::NoIcon, QApplication::applicationName(), QString::fromStdString(text),
-                    QMessageBox::Ok, this);
+    QMessageBox box(QMessageBox::NoIcon, QApplication::applicationName(), QString::fromStdString(text), QMessageBox::Ok,
+                    this);
     box.setTextFormat(Qt::PlainText);
     box.setEscapeButton(QMessageBox::Ok);
     box.exec();

@@ -1,11 +1,10 @@
 // What the face is told: texts, colors, bevels, menu checks, list rows.
-#include "ui/main/form1_widget.h"
+#include <QAction>
 
 #include "core/every_second.h"
 
-#include <QAction>
-
 #include "ui/main/form1_accessible.h"
+#include "ui/main/form1_widget.h"
 #include "ui/main/system_colors.h"
 
 namespace zorvane {
@@ -37,8 +36,7 @@ void Form1Widget::SetColor(Control control, std::int32_t color)
     if (control == Control::Panel1) {
         Panel1->SetColor(color);
         placeRows_->SetColor(color); // the rows are the panel's
-    }
-    else if (FaceLabel* label = Label(control))
+    } else if (FaceLabel* label = Label(control))
         label->SetColor(color);
 }
 
@@ -77,8 +75,9 @@ void Form1Widget::SetPlaceMenu(const std::vector<std::string>& removeCaptions, b
     }
     removeItems_.clear();
     for (std::size_t i = 0; i < removeCaptions.size(); ++i)
-        removeItems_.push_back(placesMenu_->addAction(QString::fromUtf8(removeCaptions[i].c_str()), this,
-                                                      [this, row = static_cast<int>(i)] { logic_.RemovePlaceClick(row); }));
+        removeItems_.push_back(
+            placesMenu_->addAction(QString::fromUtf8(removeCaptions[i].c_str()), this,
+                                   [this, row = static_cast<int>(i)] { logic_.RemovePlaceClick(row); }));
 }
 
 void Form1Widget::SetChecked(MenuItem item, bool checked)

@@ -8,13 +8,12 @@
 // and showing it again races the window manager: it is still withdrawing
 // the old mapping when the new one arrives, and then either withdraws the
 // new one too (the window is gone) or clears its stay-on-top state.
-#include "ui/main/form1_widget.h"
-
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTimer>
 #include <QWindow>
 
+#include "ui/main/form1_widget.h"
 #include "ui/x11/screen_pixels.h"
 #include "ui/x11/x11_display.h"
 
@@ -91,7 +90,7 @@ void Form1Widget::Recreate(const WindowFrame& frame, const WindowRect& outer, in
     const bool frameChanges = (flags ^ windowFlags()) & Qt::FramelessWindowHint;
     ApplyFlags(flags);
     placement_->Place(QRect(outer.left, outer.top, outer.width, outer.height), leastClientHeight, frameChanges,
-                     frame.titleBar);
+                      frame.titleBar);
 }
 
 void Form1Widget::ApplyFlags(Qt::WindowFlags flags)
@@ -141,11 +140,8 @@ bool Form1Widget::event(QEvent* e)
         logic_.moves().Shown();
         placement_->Observe();
         break;
-    case QEvent::Resize:
-        placement_->Observe();
-        break;
-    default:
-        break;
+    case QEvent::Resize: placement_->Observe(); break;
+    default: break;
     }
     return handled;
 }
@@ -157,15 +153,12 @@ bool Form1Widget::nativeEvent(const QByteArray& eventType, void* message, qintpt
         switch (windowManager_.Classify(message)) {
         case x11::WindowEvent::Mapped:
         case x11::WindowEvent::Configured:
-        case x11::WindowEvent::FrameChanged:
-            QTimer::singleShot(0, placement_, &WindowPlacement::Observe);
-            break;
+        case x11::WindowEvent::FrameChanged: QTimer::singleShot(0, placement_, &WindowPlacement::Observe); break;
         case x11::WindowEvent::StateChanged:
             QTimer::singleShot(0, placement_, &WindowPlacement::Observe);
             QTimer::singleShot(0, this, [this] { KeepStacking(); });
             break;
-        case x11::WindowEvent::Other:
-            break;
+        case x11::WindowEvent::Other: break;
         }
     }
     return QWidget::nativeEvent(eventType, message, result);

@@ -1,8 +1,9 @@
 // The zone list's filter line and the place dialog, as TForm1 tells them.
-#include "ui/main/form1_widget.h"
-
 #include "core/messages.h"
+
 #include "window/form1_design.h"
+
+#include "ui/main/form1_widget.h"
 
 namespace zorvane {
 
@@ -12,7 +13,8 @@ void Form1Widget::BuildZoneFilter()
     const std::string_view name = messages::kZoneFilterName;
     ZoneFilter1 = new ListSearchLine(this, QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
     PlaceZoneFilter(LayoutFor(logic_.state().face));
-    connect(ZoneFilter1, &ListSearchLine::Edited, this, [this](const std::string& text) { logic_.ZoneFilterEdited(text); });
+    connect(ZoneFilter1, &ListSearchLine::Edited, this,
+            [this](const std::string& text) { logic_.ZoneFilterEdited(text); });
     connect(ZoneFilter1, &ListSearchLine::Key, this, [this](ListKey key) { logic_.ZoneFilterKey(key); });
 }
 

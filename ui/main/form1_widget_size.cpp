@@ -1,7 +1,5 @@
 // The face at its size and format: fonts and places from the scaled
 // design, the keys and the wheel that step the size, the timer's period.
-#include "ui/main/form1_widget.h"
-
 #include <QAction>
 #include <QKeySequence>
 #include <QShortcut>
@@ -10,6 +8,7 @@
 #include "ui/main/design_places.h"
 #include "ui/main/face_font.h"
 #include "ui/main/form1_accessible.h"
+#include "ui/main/form1_widget.h"
 
 namespace zorvane {
 
@@ -60,9 +59,8 @@ void Form1Widget::SetSpokenText(Control control, const std::string& text)
 // Ctrl+minus step the size, wherever the focus is in the window.
 void Form1Widget::BuildSizeKeys()
 {
-    const std::pair<QKeySequence, bool> keys[] = {{QKeySequence::ZoomIn, true},
-                                                  {QKeySequence(Qt::CTRL | Qt::Key_Equal), true},
-                                                  {QKeySequence::ZoomOut, false}};
+    const std::pair<QKeySequence, bool> keys[] = {
+        {QKeySequence::ZoomIn, true}, {QKeySequence(Qt::CTRL | Qt::Key_Equal), true}, {QKeySequence::ZoomOut, false}};
     for (const auto& [sequence, larger] : keys)
         new QShortcut(sequence, this, this, [this, larger = larger] { logic_.StepSize(larger); });
 }

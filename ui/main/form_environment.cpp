@@ -3,10 +3,11 @@
 #include <QGuiApplication>
 #include <QScreen>
 
-#include "ui/main/error_box.h"
 #include "zones/system_zone_rules.h"
 #include "zones/tzdata_places.h"
 #include "zones/utc_clock.h"
+
+#include "ui/main/error_box.h"
 
 namespace zorvane {
 

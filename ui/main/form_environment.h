@@ -5,20 +5,22 @@
 #include <string>
 
 #include "core/clock.h"
-#include "window/geometry.h"
-#include "settings/settings_paths.h"
-#include "core/zone_rules.h"
 #include "core/place_catalog.h"
+#include "core/zone_rules.h"
+
+#include "settings/settings_paths.h"
+
+#include "window/geometry.h"
 
 namespace zorvane {
 
 struct FormEnvironment {
     SettingsPaths settings;
-    std::function<UtcTime()> utcNow;                  // the system's UTC time
-    std::function<double()> dotsPerInchX;             // the screen's logical resolution
+    std::function<UtcTime()> utcNow;                   // the system's UTC time
+    std::function<double()> dotsPerInchX;              // the screen's logical resolution
     std::function<void(const std::string&)> showError; // the application's error box
     std::shared_ptr<const ZoneRules> zoneRules;        // the time-zone database; none: fixed offsets only
-    WindowShift placeShift{};                         // from the saved place, at start-up
+    WindowShift placeShift{};                          // from the saved place, at start-up
     std::shared_ptr<const PlaceCatalog> places;        // what "&New Place..." offers; none: no database
 };
 

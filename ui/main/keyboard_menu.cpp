@@ -59,8 +59,7 @@ bool KeyboardMenu::eventFilter(QObject* watched, QEvent* event)
         Open();
         event->accept();
         return true;
-    default:
-        break;
+    default: break;
     }
     return QObject::eventFilter(watched, event);
 }

@@ -34,7 +34,8 @@ void ListSearchLine::SetText(const std::string& text)
 
 void ListSearchLine::keyPressEvent(QKeyEvent* event)
 {
-    const std::optional<ListKey> key = event->modifiers() & ~Qt::KeypadModifier ? std::nullopt : ListKeyOf(event->key());
+    const std::optional<ListKey> key = event->modifiers() & ~Qt::KeypadModifier ? std::nullopt
+                                                                                : ListKeyOf(event->key());
     if (!key) {
         QLineEdit::keyPressEvent(event);
         return;

@@ -1,10 +1,10 @@
 #include "ui/main/modal_watch.h"
 
-#include "core/every_second.h"
-
 #include <QApplication>
 #include <QEvent>
 #include <QWidget>
+
+#include "core/every_second.h"
 
 namespace zorvane {
 

@@ -1,8 +1,8 @@
 #include "ui/main/place_dialog.h"
 
 #include <QScreen>
-#include <algorithm>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "core/messages.h"
 

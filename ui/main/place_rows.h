@@ -8,9 +8,10 @@
 #include <functional>
 #include <vector>
 
-#include "ui/main/bevel_panel.h"
 #include "window/face_layout.h"
 #include "window/place_row.h"
+
+#include "ui/main/bevel_panel.h"
 
 namespace zorvane {
 

@@ -1,12 +1,12 @@
 #include "ui/main/second_timer.h"
 
-#include "core/every_second.h"
-
 #include <QTimerEvent>
 #include <cerrno>
 #include <cstdint>
 #include <sys/timerfd.h>
 #include <unistd.h>
+
+#include "core/every_second.h"
 
 namespace zorvane {
 
@@ -23,18 +23,16 @@ ZORVANE_EVERY_SECOND bool TimerReadyNotifier::event(QEvent* event)
     return true;
 }
 
-SecondTimer::SecondTimer(std::function<UtcTime()> now, std::function<void()> tick, QObject* parent,
-                         SecondSource source)
-    : QObject(parent),
-      now_(std::move(now)),
-      tick_(std::move(tick)),
+SecondTimer::SecondTimer(std::function<UtcTime()> now, std::function<void()> tick, QObject* parent, SecondSource source)
+    : QObject(parent), now_(std::move(now)), tick_(std::move(tick)),
       aim_([this](int ms) { aimed_.start(ms, Qt::PreciseTimer, this); }, [this] { tick_(); })
 {
     if (source != SecondSource::KernelTimer)
         return;
     kernelTimer_ = ::timerfd_create(CLOCK_REALTIME, TFD_NONBLOCK | TFD_CLOEXEC);
     if (kernelTimer_ >= 0) {
-        kernelTimerReady_ = new TimerReadyNotifier(kernelTimer_, [this] { KernelTimerReady(); }, this);
+        kernelTimerReady_ = new TimerReadyNotifier(
+            kernelTimer_, [this] { KernelTimerReady(); }, this);
         kernelTimerReady_->setEnabled(false);
     }
 }
@@ -108,16 +106,13 @@ ZORVANE_EVERY_SECOND void SecondTimer::KernelTimerAnswered(KernelTimerRead read)
     case KernelTimerRead::Fired:
         tick_(); // seconds missed while the clock was held up are not shown after the fact
         return;
-    case KernelTimerRead::NotYet:
-        return;
+    case KernelTimerRead::NotYet: return;
     case KernelTimerRead::TimeChanged:
         // The timer is set again from the new time, and the face shows it at once.
         if (!ArmKernelTimer())
             FallBack();
         break;
-    case KernelTimerRead::Failed:
-        FallBack();
-        break;
+    case KernelTimerRead::Failed: FallBack(); break;
     }
     tick_();
 }

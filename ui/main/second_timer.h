@@ -13,6 +13,7 @@
 #include <functional>
 
 #include "core/clock.h"
+
 #include "window/second_aim.h"
 
 class QTimerEvent;

@@ -4,6 +4,7 @@
 #include <QMouseEvent>
 
 #include "core/messages.h"
+
 #include "window/form1_view.h"
 
 namespace zorvane {
@@ -54,9 +55,9 @@ void ZoneList::ShowRows(const std::vector<int>& entries, bool newPlaceRow)
         if (isRowHidden(i) == shown[static_cast<std::size_t>(i)])
             setRowHidden(i, !shown[static_cast<std::size_t>(i)]);
     if (newPlaceRow && count() == kZoneRows) {
-        auto* item = new QListWidgetItem(QString::fromUtf8(messages::kNewPlaceRow.data(),
-                                                           static_cast<qsizetype>(messages::kNewPlaceRow.size())),
-                                         this);
+        auto* item = new QListWidgetItem(
+            QString::fromUtf8(messages::kNewPlaceRow.data(), static_cast<qsizetype>(messages::kNewPlaceRow.size())),
+            this);
         item->setSizeHint(this->item(0)->sizeHint()); // the rows' height at the face's size
     }
     if (count() > kZoneRows)

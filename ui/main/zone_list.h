@@ -3,7 +3,6 @@
 // selection by keyboard both report the chosen row. Only the left button
 // selects; the right one is the context menu's.
 #include <QListWidget>
-
 #include <vector>
 
 #include "core/zone_table.h"

@@ -121,8 +121,8 @@ QAccessibleInterface* ZoneListAccessible::child(int index) const
         return nullptr;
     auto found = rows_.find(index);
     if (found == rows_.end())
-        found = rows_.emplace(index, QAccessible::registerAccessibleInterface(new ZoneRowAccessible(list(), index)))
-                    .first;
+        found =
+            rows_.emplace(index, QAccessible::registerAccessibleInterface(new ZoneRowAccessible(list(), index))).first;
     return QAccessible::accessibleInterface(found->second);
 }
 

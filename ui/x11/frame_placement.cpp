@@ -67,7 +67,9 @@ ClientSize ClientWithin(int outerWidth, int outerHeight, const FrameMargins& fra
     return {std::max(1, outerWidth - frame.Horizontal()), std::max({1, leastHeight, outerHeight - frame.Vertical()})};
 }
 
-FramePlacement::FramePlacement(PlacementRequests& requests, int slack) : requests_(requests), slack_(slack) {}
+FramePlacement::FramePlacement(PlacementRequests& requests, int slack) : requests_(requests), slack_(slack)
+{
+}
 
 void FramePlacement::Place(const WindowRect& outer, int leastHeight, FrameChange change, const WindowReading& now)
 {

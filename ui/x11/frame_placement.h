@@ -106,20 +106,20 @@ private:
     PlacementRequests& requests_;
     int slack_;
     State state_ = State::Settled;
-    WindowRect asked_{};        // the outer rectangle asked for last, as asked
-    bool applied_ = false;      // the client's size was worked out for it
+    WindowRect asked_{};   // the outer rectangle asked for last, as asked
+    bool applied_ = false; // the client's size was worked out for it
     int leastHeight_ = 0;
-    bool clientGiven_ = false;  // the client's size was asked for, not the outer one
-    ClientSize client_{};       // the client size asked for last
-    FrameMargins frameUsed_{};  // the frame the client size was worked out from
+    bool clientGiven_ = false; // the client's size was asked for, not the outer one
+    ClientSize client_{};      // the client size asked for last
+    FrameMargins frameUsed_{}; // the frame the client size was worked out from
     FrameChange awaited_ = FrameChange::None;
     struct Corner {
         int left = 0;
         int top = 0;
     };
-    Corner settledCorner_;      // the outer corner when the window came to rest
-    Corner settledClient_;      // the client's corner then
-    int attempts_ = 0;          // requests since the last Place: a manager that refuses is not asked forever
+    Corner settledCorner_; // the outer corner when the window came to rest
+    Corner settledClient_; // the client's corner then
+    int attempts_ = 0;     // requests since the last Place: a manager that refuses is not asked forever
 };
 
 } // namespace zorvane

@@ -6,12 +6,12 @@
 // the screen's.
 #include <QObject>
 #include <QPointer>
-#include <QWindow>
 #include <QRect>
 #include <QTimer>
+#include <QWindow>
 
-#include "ui/x11/x11_display.h"
 #include "ui/x11/frame_placement.h"
+#include "ui/x11/x11_display.h"
 
 class QWidget;
 
@@ -60,7 +60,7 @@ private:
     QTimer limit_; // a window manager that never answers is not waited for
     QTimer recheck_;
     QPointer<QWindow> watched_;
-    bool reframed_ = false; // the manager's scene is laid out again once the new frame settles
+    bool reframed_ = false;  // the manager's scene is laid out again once the new frame settles
     bool askLayout_ = false; // the manager lays a new frame out only when asked
 };
 

@@ -40,9 +40,9 @@ Owned<Reply> Own(Reply* reply)
 // All names asked for at once, then all answers read: one round trip.
 Atoms Intern(xcb_connection_t* c)
 {
-    constexpr std::array kNames{"_NET_SUPPORTING_WM_CHECK", "_NET_FRAME_EXTENTS",  "_NET_WM_STATE",
-                                "WM_STATE",                 "_NET_WM_STATE_ABOVE", "_NET_WM_STATE_STAYS_ON_TOP",
-                                "_NET_MOVERESIZE_WINDOW",   "_NET_WM_CM_S0",       "_NET_SUPPORTED"};
+    constexpr std::array kNames{
+        "_NET_SUPPORTING_WM_CHECK",   "_NET_FRAME_EXTENTS",     "_NET_WM_STATE", "WM_STATE",      "_NET_WM_STATE_ABOVE",
+        "_NET_WM_STATE_STAYS_ON_TOP", "_NET_MOVERESIZE_WINDOW", "_NET_WM_CM_S0", "_NET_SUPPORTED"};
     std::array<xcb_intern_atom_cookie_t, kNames.size()> cookies{};
     for (std::size_t i = 0; i < kNames.size(); ++i)
         cookies[i] = xcb_intern_atom(c, 0, static_cast<std::uint16_t>(std::strlen(kNames[i])), kNames[i]);
@@ -61,8 +61,8 @@ constexpr std::uint32_t kMaxSupported = 1024;
 std::vector<std::uint32_t> Property(xcb_connection_t* c, xcb_window_t window, xcb_atom_t property, xcb_atom_t type,
                                     std::uint32_t maxItems = kMaxItems)
 {
-    const auto reply = Own(xcb_get_property_reply(c, xcb_get_property(c, 0, window, property, type, 0, maxItems),
-                                                  nullptr));
+    const auto reply = Own(
+        xcb_get_property_reply(c, xcb_get_property(c, 0, window, property, type, 0, maxItems), nullptr));
     std::vector<std::uint32_t> values;
     if (!reply || reply->format != 32)
         return values;
@@ -109,10 +109,8 @@ bool ManagerAnnounced(xcb_connection_t* c, xcb_window_t root, xcb_atom_t check)
 WindowEvent Meaning(const xcb_generic_event_t* event, const Atoms& atoms)
 {
     switch (event->response_type & ~0x80) {
-    case XCB_MAP_NOTIFY:
-        return WindowEvent::Mapped;
-    case XCB_CONFIGURE_NOTIFY:
-        return WindowEvent::Configured;
+    case XCB_MAP_NOTIFY: return WindowEvent::Mapped;
+    case XCB_CONFIGURE_NOTIFY: return WindowEvent::Configured;
     case XCB_REPARENT_NOTIFY: // a frame window made, or taken away
         return WindowEvent::FrameChanged;
     case XCB_PROPERTY_NOTIFY: {
@@ -123,8 +121,7 @@ WindowEvent Meaning(const xcb_generic_event_t* event, const Atoms& atoms)
             return WindowEvent::StateChanged;
         return WindowEvent::Other;
     }
-    default:
-        return WindowEvent::Other;
+    default: return WindowEvent::Other;
     }
 }
 
@@ -185,8 +182,8 @@ std::optional<WindowReading> WindowManager::Read(std::uint32_t window) const
         return std::nullopt;
     xcb_connection_t* c = connection_;
     const auto size = Own(xcb_get_geometry_reply(c, xcb_get_geometry(c, window), nullptr));
-    const auto origin =
-        Own(xcb_translate_coordinates_reply(c, xcb_translate_coordinates(c, window, root_, 0, 0), nullptr));
+    const auto origin = Own(
+        xcb_translate_coordinates_reply(c, xcb_translate_coordinates(c, window, root_, 0, 0), nullptr));
     const std::optional<xcb_window_t> top = TopLevel(c, window, root_);
     if (!size || !origin || !top)
         return std::nullopt;
@@ -234,8 +231,8 @@ std::uint32_t WindowManager::MapScratchWindow() const
     const xcb_window_t window = xcb_generate_id(connection_);
     const std::uint32_t values[] = {screen->black_pixel, 1};
     xcb_create_window(connection_, XCB_COPY_FROM_PARENT, window, root_, kOffScreen, kOffScreen, 1, 1, 0,
-                      XCB_WINDOW_CLASS_INPUT_OUTPUT, screen->root_visual,
-                      XCB_CW_BACK_PIXEL | XCB_CW_OVERRIDE_REDIRECT, values);
+                      XCB_WINDOW_CLASS_INPUT_OUTPUT, screen->root_visual, XCB_CW_BACK_PIXEL | XCB_CW_OVERRIDE_REDIRECT,
+                      values);
     xcb_map_window(connection_, window);
     xcb_flush(connection_);
     return window;

@@ -6,8 +6,9 @@
 #include <cstdint>
 #include <optional>
 
-#include "ui/x11/frame_placement.h"
 #include "window/window_sizes.h"
+
+#include "ui/x11/frame_placement.h"
 
 struct xcb_connection_t;
 

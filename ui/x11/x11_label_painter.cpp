@@ -1,13 +1,13 @@
 #include "ui/x11/x11_label_painter.h"
 
-#include "core/every_second.h"
-
 #include <QSysInfo>
 #include <QWidget>
 #include <algorithm>
 #include <cstdlib>
 #include <memory>
 #include <xcb/xcb.h>
+
+#include "core/every_second.h"
 
 #include "ui/x11/x11_connection.h"
 
@@ -50,7 +50,9 @@ bool LabelPainter::Supported()
            (screen->root_depth == 24 || screen->root_depth == 32) && PixelsOf32Bits(setup, screen->root_depth);
 }
 
-LabelPainter::LabelPainter(const QWidget* label) : label_(label) {}
+LabelPainter::LabelPainter(const QWidget* label) : label_(label)
+{
+}
 
 LabelPainter::~LabelPainter()
 {
@@ -122,8 +124,8 @@ LabelPainter::Image LabelPainter::Upload(const QImage& source)
     const int band = std::max<int>(1, static_cast<int>(longest / line));
     for (int y = 0; y < image.height(); y += band) {
         const int rows = std::min(band, image.height() - y);
-        xcb_put_image(c, XCB_IMAGE_FORMAT_Z_PIXMAP, kept.pixmap, gc_, kept.width, static_cast<std::uint16_t>(rows),
-                      0, static_cast<std::int16_t>(y), 0, depth_, line * static_cast<std::uint32_t>(rows),
+        xcb_put_image(c, XCB_IMAGE_FORMAT_Z_PIXMAP, kept.pixmap, gc_, kept.width, static_cast<std::uint16_t>(rows), 0,
+                      static_cast<std::int16_t>(y), 0, depth_, line * static_cast<std::uint32_t>(rows),
                       image.constScanLine(y));
     }
     return kept;
