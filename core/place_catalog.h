@@ -18,6 +18,7 @@ struct Place {
     std::string zoneId;             // "Asia/Kathmandu", always of a zone id's form
     std::string city;               // "Kathmandu": the id's last part, "_" as blanks
     std::vector<Country> countries; // the first is the one the place is shown with
+    std::string systemName;         // the system's own name of its zone, searched too; may be empty
 };
 
 class PlaceCatalog {

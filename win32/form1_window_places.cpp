@@ -12,7 +12,8 @@ namespace zorvane::win32 {
 
 void Form1Window::BuildZoneFilter()
 {
-    filter_ = CreateSearchEdit(client_, scale_.Rect(kZoneFilter), kIdZoneFilter, windowFont_);
+    filter_ = CreateSearchEdit(client_, scale_.Rect(kZoneFilter), kIdZoneFilter, windowFont_,
+                               messages::kZoneFilterName);
 }
 
 // The filter line's and the place dialog's notifications, which reach the
@@ -115,7 +116,8 @@ void Form1Window::SetFilterText(const std::string& text)
 void Form1Window::ShowFilter(bool shown)
 {
     if (shown) {
-        SetWindowPos(filter_, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_SHOWWINDOW);
+        RaiseSearchEdit(filter_);
+        ShowWindow(filter_, SW_SHOW);
         SetFocus(filter_);
         return;
     }

@@ -50,7 +50,7 @@ void PlaceWindow::Create(HWND clock)
     window_ = CreateWindowExW(WS_EX_DLGMODALFRAME | WS_EX_CONTROLPARENT, kClass,
                               Widen(messages::kPlaceDialogTitle).c_str(), WS_POPUP | WS_CAPTION | WS_SYSMENU,
                               CW_USEDEFAULT, CW_USEDEFAULT, kWidth, kHeight, clock, nullptr, instance_, this);
-    search_ = CreateSearchEdit(window_, {}, kIdPlaceSearch, font_);
+    search_ = CreateSearchEdit(window_, {}, kIdPlaceSearch, font_, messages::kPlaceSearchName);
     message_ = CreateWindowExW(0, L"STATIC", L"", WS_CHILD | SS_LEFT, 0, 0, 0, 0, window_, Id(kIdMessage), instance_,
                                nullptr);
     list_ = CreateWindowExW(WS_EX_CLIENTEDGE, L"LISTBOX", Widen(messages::kPlaceListName).c_str(),

@@ -12,6 +12,8 @@ constexpr UINT_PTR kSubclassId = 1;
 // Above the EDIT's own EN_ codes.
 constexpr WORD kFirstKeyNotification = 0x7000;
 constexpr WORD kKeyCount = 4;
+// The edit's hidden name static, kept on the edit to raise them together.
+constexpr wchar_t kNameProp[] = L"ZorvaneSearchName";
 
 std::optional<ListKey> ListKeyOf(WPARAM key)
 {
@@ -39,7 +41,10 @@ LRESULT CALLBACK SearchProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp, UINT_PTR,
         if (wp == '\r' || wp == 0x1B) // passed on as keys already; a single-line EDIT would beep
             return 0;
         break;
-    case WM_NCDESTROY: RemoveWindowSubclass(hwnd, SearchProc, kSubclassId); break;
+    case WM_NCDESTROY:
+        RemovePropW(hwnd, kNameProp);
+        RemoveWindowSubclass(hwnd, SearchProc, kSubclassId);
+        break;
     default: break;
     }
     return DefSubclassProc(hwnd, msg, wp, lp);
@@ -47,15 +52,26 @@ LRESULT CALLBACK SearchProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp, UINT_PTR,
 
 } // namespace
 
-HWND CreateSearchEdit(HWND parent, const RECT& place, int id, HFONT font)
+HWND CreateSearchEdit(HWND parent, const RECT& place, int id, HFONT font, std::string_view name)
 {
+    const auto instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(parent, GWLP_HINSTANCE));
+    const HWND label = CreateWindowExW(0, L"STATIC", Widen(name).c_str(), WS_CHILD | SS_LEFT, 0, 0, 0, 0, parent,
+                                       nullptr, instance, nullptr);
     const HWND edit = CreateWindowExW(WS_EX_CLIENTEDGE, L"EDIT", L"", WS_CHILD | WS_TABSTOP | ES_AUTOHSCROLL,
                                       place.left, place.top, place.right - place.left, place.bottom - place.top, parent,
-                                      reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
-                                      reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(parent, GWLP_HINSTANCE)), nullptr);
+                                      reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance, nullptr);
     SendMessageW(edit, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+    SetPropW(edit, kNameProp, label);
     SetWindowSubclass(edit, SearchProc, kSubclassId, 0);
     return edit;
+}
+
+void RaiseSearchEdit(HWND edit)
+{
+    const auto label = static_cast<HWND>(GetPropW(edit, kNameProp));
+    constexpr UINT kKeep = SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE;
+    SetWindowPos(label, HWND_TOP, 0, 0, 0, 0, kKeep);
+    SetWindowPos(edit, label, 0, 0, 0, 0, kKeep);
 }
 
 std::optional<ListKey> SearchKeyOf(WORD notification)

@@ -7,12 +7,17 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "window/form1_view.h"
 
 namespace zorvane::win32 {
 
-HWND CreateSearchEdit(HWND parent, const RECT& place, int id, HFONT font);
+// A screen reader names an EDIT by the static just before it in the z
+// order, so each search edit comes after a hidden static holding its name.
+HWND CreateSearchEdit(HWND parent, const RECT& place, int id, HFONT font, std::string_view name);
+// Raises the edit to the top of its siblings with its name just before it.
+void RaiseSearchEdit(HWND edit);
 
 // The key a search edit's notification code stands for, if it is one.
 std::optional<ListKey> SearchKeyOf(WORD notification);

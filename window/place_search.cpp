@@ -16,6 +16,8 @@ std::string SearchKey(const Place& place)
     std::string key = place.city + kFieldBreak + place.zoneId;
     for (const Country& country : place.countries)
         key += kFieldBreak + country.code + kFieldBreak + country.name;
+    if (!place.systemName.empty())
+        key += kFieldBreak + place.systemName;
     return FoldForSearch(key);
 }
 

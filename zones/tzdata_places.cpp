@@ -127,7 +127,7 @@ std::vector<Place> ParsePlaceTables(std::string_view zoneTab, std::string_view i
         const std::vector<std::string_view> columns = Split(line, kColumnBreak);
         if (columns.size() < 3 || !IsZoneIdForm(columns[2]))
             continue;
-        Place place{std::string(columns[2]), CityOf(columns[2]), {}};
+        Place place{std::string(columns[2]), CityOf(columns[2]), {}, {}};
         for (const std::string_view code : Split(columns[0], ',')) {
             if (!IsCountryCode(code))
                 continue;

@@ -219,3 +219,34 @@ TEST(Form1Win32, PlaceRowsAtTwiceTheSize)
     const COLORREF light = GetSysColor(COLOR_BTNHIGHLIGHT);
     EXPECT_EQ(LeftPixels(clock, tokyo, 18, 3), (std::vector<COLORREF>{light, light, RGB(255, 0, 0)}));
 }
+
+// A screen reader names an EDIT by the static just before it in the z
+// order: the filter line (also once raised over the list) and the place
+// dialog's search line are named so, by statics that stay out of sight.
+TEST(Form1Win32, SearchEditsNamedForScreenReaders)
+{
+    Clock clock(kTwoPlaces);
+    const auto expectNamed = [](HWND edit, const wchar_t* name) {
+        ASSERT_TRUE(edit);
+        const HWND label = GetWindow(edit, GW_HWNDPREV);
+        ASSERT_TRUE(label);
+        wchar_t kind[16] = L"";
+        GetClassNameW(label, kind, 16);
+        EXPECT_STREQ(kind, L"Static");
+        EXPECT_EQ(TextOf(label), name);
+        EXPECT_FALSE(IsWindowVisible(label));
+    };
+    const HWND filter = GetDlgItem(ControlsOf(clock), kIdZoneFilter);
+    expectNamed(filter, L"Filter zones");
+    clock.window->ShowFilter(true);
+    Pump();
+    EXPECT_TRUE(IsWindowVisible(filter));
+    EXPECT_EQ(GetWindow(GetWindow(filter, GW_HWNDPREV), GW_HWNDPREV), nullptr); // raised over every sibling
+    expectNamed(filter, L"Filter zones");
+
+    clock.window->OpenPlaceDialog("");
+    Pump();
+    const HWND dialog = FindWindowW(L"ZorvanePlaceWindow", nullptr);
+    ASSERT_TRUE(dialog);
+    expectNamed(GetDlgItem(dialog, kIdPlaceSearch), L"Search places");
+}

@@ -14,10 +14,15 @@
 #include <vector>
 
 #include "core/clock.h"
+#include "core/search_fold.h"
 
 #include "zones/system_zone_rules.h"
 #include "zones/system_zone_rules_win32.h"
+#include "zones/windows_places.h"
 #include "zones/windows_zone_names.h"
+
+#include "window/narrowed_list.h"
+#include "window/place_search.h"
 
 using namespace zorvane;
 
@@ -197,4 +202,45 @@ TEST(SystemZoneRules, UnknownIdsAndMissingZonesGiveNothing)
     EXPECT_EQ(withoutBerlin->OffsetAt("Europe/Berlin", kSummer2026), std::nullopt);
     EXPECT_TRUE(withoutBerlin->OffsetAt("America/New_York", kSummer2026));
     EXPECT_EQ(RegistryZoneRules({})->OffsetAt("Europe/Berlin", kSummer2026), std::nullopt);
+}
+
+// The New Place dialog's search also finds the cities of the Windows zone's
+// display name, ignoring case and accents; a zone without one is found by
+// its own fields still.
+TEST(WindowsPlaces, SearchFindsTheDisplayNamesCities)
+{
+    constexpr UnixSeconds kWinter2026 = 1767268800; // 2026-01-01 12:00 UTC
+    const auto places = WindowsPlaces([](std::string_view key) -> std::optional<std::string> {
+                            if (key == "W. Europe Standard Time")
+                                return "(UTC+01:00) Amsterdam, Berlin, Bern, Rome, Stockholm, Vienna";
+                            if (key == "SA Pacific Standard Time")
+                                return "(UTC-05:00) Bogot\xc3\xa1, Lima, Quito, Rio Branco";
+                            return std::nullopt;
+                        })->Places();
+    ASSERT_TRUE(places);
+    const std::vector<FoundPlace> rows = MakePlaceRows(*places, *SystemZoneRules(), kWinter2026);
+    std::vector<std::string> keys;
+    for (const FoundPlace& row : rows)
+        keys.push_back(row.key);
+    const auto found = [&](std::string_view text) {
+        NarrowedList list;
+        list.Narrow(FoldForSearch(text), keys, false);
+        std::set<std::string> ids;
+        for (const int item : list.items())
+            ids.insert(rows[static_cast<std::size_t>(item)].zoneId);
+        return ids;
+    };
+    EXPECT_TRUE(found("bern").contains("Europe/Berlin")); // a city only the display name lists
+    EXPECT_TRUE(found("AMSTERDAM").contains("Europe/Vienna"));
+    EXPECT_TRUE(found("Rio Branco").contains("America/Lima"));
+    EXPECT_TRUE(found("bogota").contains("America/Lima")); // the display name's accent folded away
+    EXPECT_TRUE(found("Quito").contains("America/Bogota"));
+    EXPECT_FALSE(found("Vienna").contains("America/Lima"));
+    EXPECT_TRUE(found("Kathmandu").contains("Asia/Kathmandu")); // no display name: its own fields
+
+    // The registry's own names, as the dialog reads them.
+    const std::optional<std::string> berlin = RegistryZoneDisplayName("W. Europe Standard Time");
+    ASSERT_TRUE(berlin);
+    EXPECT_NE(berlin->find("Berlin"), std::string::npos) << *berlin;
+    EXPECT_EQ(RegistryZoneDisplayName("Mars Standard Time"), std::nullopt);
 }
