@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 #include <initguid.h> // the property service's GUIDs, defined here
+#include <iostream>
 #include <memory>
 #include <oleacc.h>
 #include <string>
@@ -266,22 +267,29 @@ TEST(Form1Win32, PlaceRowsAtTwiceTheSize)
 
 // With the date on, the location is read with the date in full words while
 // it shows the short date; with the date off it is read as shown again.
+// Where the system keeps no names (Wine), what is shown is still checked.
 TEST(Form1Win32, LocationReadsTheDateInFullWords)
 {
-    if (!NamesAreKept())
-        GTEST_SKIP() << "this system's property service keeps no window names (Wine's: E_NOTIMPL)";
+    const bool namesKept = NamesAreKept();
     Clock clock("[Timezone]\r\nArea=0\r\n[TimeZoneTable]\r\nTotal=1\r\n0=+00 00 Reykjavik\r\n"
                 "[Face]\r\nDate=1\r\n");
     const HWND location = GetDlgItem(FindWindowExW(ControlsOf(clock), nullptr, L"ZorvanePanel", nullptr), kIdLblQth);
     ASSERT_NE(location, nullptr);
     const std::wstring shown = TextOf(location);
-    const std::wstring spoken = AccessibleName(location);
     EXPECT_EQ(shown.rfind(L"Reykjavik", 0), 0u) << "the shown text";
-    EXPECT_EQ(spoken.rfind(L"Reykjavik", 0), 0u) << "the spoken text";
-    EXPECT_GT(spoken.size(), shown.size()) << "the long date is read, the short one shown";
+    EXPECT_GT(shown.size(), std::wstring(L"Reykjavik").size()) << "the short date is shown";
+    if (namesKept) {
+        const std::wstring spoken = AccessibleName(location);
+        EXPECT_EQ(spoken.rfind(L"Reykjavik", 0), 0u) << "the spoken text";
+        EXPECT_GT(spoken.size(), shown.size()) << "the long date is read, the short one shown";
+    }
 
     clock.window->logic().Run(MenuItem::Date1);
     Pump();
     EXPECT_EQ(TextOf(location), L"Reykjavik");
-    EXPECT_EQ(AccessibleName(location), L"Reykjavik") << "read as shown again";
+    if (namesKept)
+        EXPECT_EQ(AccessibleName(location), L"Reykjavik") << "read as shown again";
+    else
+        std::cout
+            << "[   NOTE   ] this system's property service keeps no window names: the spoken text is unchecked\n";
 }
