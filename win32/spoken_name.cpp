@@ -5,14 +5,6 @@
 
 namespace zorvane::win32 {
 
-namespace {
-
-// The property service's class; MinGW declares it but ships it only in
-// an import library of oleacc.dll, which the program need not load for it.
-constexpr CLSID kAccPropServices{0xb5f8350b, 0x0548, 0x48b1, {0xa6, 0xee, 0x88, 0xbd, 0x00, 0xb4, 0xa5, 0xe7}};
-
-} // namespace
-
 SpokenName::~SpokenName()
 {
     if (services_)

@@ -9,6 +9,10 @@ struct IAccPropServices;
 
 namespace zorvane::win32 {
 
+// The property service's class; MinGW declares it but defines it only in
+// oleacc.dll's import library, which the program need not load for it.
+inline constexpr CLSID kAccPropServices{0xb5f8350b, 0x0548, 0x48b1, {0xa6, 0xee, 0x88, 0xbd, 0x00, 0xb4, 0xa5, 0xe7}};
+
 class SpokenName {
 public:
     SpokenName() = default;

@@ -15,6 +15,7 @@
 
 #include "win32/control_ids.h"
 #include "win32/form1_window.h"
+#include "win32/spoken_name.h"
 
 #include "tests/win32/win32_files.h"
 
@@ -79,9 +80,8 @@ std::wstring AccessibleName(HWND window)
 bool NamesAreKept()
 {
     const HRESULT com = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
-    constexpr CLSID service{0xb5f8350b, 0x0548, 0x48b1, {0xa6, 0xee, 0x88, 0xbd, 0x00, 0xb4, 0xa5, 0xe7}};
     IAccPropServices* services = nullptr;
-    if (FAILED(CoCreateInstance(service, nullptr, CLSCTX_INPROC_SERVER, IID_IAccPropServices,
+    if (FAILED(CoCreateInstance(kAccPropServices, nullptr, CLSCTX_INPROC_SERVER, IID_IAccPropServices,
                                 reinterpret_cast<void**>(&services)))) {
         if (SUCCEEDED(com))
             CoUninitialize();
