@@ -87,6 +87,12 @@ void ClockPanel::SetText(Control control, const std::wstring& text)
         AutoSize(control);
 }
 
+void ClockPanel::SetSpokenText(Control control, const std::wstring& text)
+{
+    if (IndexOf(control) >= 0)
+        spoken_.Set(LabelOf(control).hwnd, text);
+}
+
 void ClockPanel::SetColor(Control control, std::int32_t color)
 {
     if (control == Control::Panel1) {

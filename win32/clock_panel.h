@@ -13,6 +13,7 @@
 #include "window/form1_view.h"
 
 #include "win32/design.h"
+#include "win32/spoken_name.h"
 
 namespace zorvane::win32 {
 
@@ -37,6 +38,9 @@ public:
     HWND Label(Control control) const; // lblHour, lblMin, lblSec or lblQTH
 
     void SetText(Control control, const std::wstring& text);
+    // What a screen reader reads for the label in place of its text (the
+    // date in full words); empty: its text.
+    void SetSpokenText(Control control, const std::wstring& text);
     void SetColor(Control control, std::int32_t color);     // Panel1 or a digit label
     void SetTextColor(Control control, std::int32_t color); // a label
     void SetBevels(Bevel inner, Bevel outer, int width);
@@ -73,6 +77,7 @@ private:
     int bevelWidth_ = kDesignLook.width;
     std::map<COLORREF, HBRUSH> brushes_; // one per color the labels use
     FaceLayout layout_;
+    SpokenName spoken_;
 };
 
 } // namespace zorvane::win32

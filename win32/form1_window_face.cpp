@@ -1,6 +1,8 @@
 // The face at its size and format on Windows, and each monitor's own
 // scale: the design is laid out at the resolution of the monitor the
 // window is on, and again when it moves to one of another resolution.
+#include "platform/utf16_win32.h"
+
 #include "win32/form1_window.h"
 
 namespace zorvane::win32 {
@@ -58,9 +60,10 @@ void Form1Window::SetEnabled(MenuItem item, bool enabled)
 }
 
 // The labels are STATIC controls, which a screen reader reads by their
-// own text: the date is heard as it is shown.
-void Form1Window::SetSpokenText(Control, const std::string&)
+// own text unless the label is given a name to read instead.
+void Form1Window::SetSpokenText(Control control, const std::string& text)
 {
+    panel_.SetSpokenText(control, Widen(text));
 }
 
 // The window takes the rectangle Windows suggests for the new resolution,

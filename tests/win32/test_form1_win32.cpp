@@ -4,13 +4,18 @@
 #include <windows.h>
 
 #include <gtest/gtest.h>
+#include <initguid.h> // the property service's GUIDs, defined here
+#include <iostream>
 #include <memory>
+#include <oleacc.h>
+#include <string>
 #include <vector>
 
 #include "settings/settings_paths.h"
 
 #include "win32/control_ids.h"
 #include "win32/form1_window.h"
+#include "win32/spoken_name.h"
 
 #include "tests/win32/win32_files.h"
 
@@ -52,6 +57,46 @@ struct Clock {
     bool Checked(MenuItem item) const { return window->menu().Checked(item); }
     bool OnTop() const { return (GetWindowLongPtrW(window->hwnd(), GWL_EXSTYLE) & WS_EX_TOPMOST) != 0; }
 };
+
+// The name a screen reader hears for a window, as its accessible object
+// answers it.
+std::wstring AccessibleName(HWND window)
+{
+    IAccessible* object = nullptr;
+    if (FAILED(AccessibleObjectFromWindow(window, OBJID_CLIENT, IID_IAccessible, reinterpret_cast<void**>(&object))))
+        return L"(no accessible object)";
+    VARIANT self{};
+    self.vt = VT_I4;
+    self.lVal = CHILDID_SELF;
+    BSTR name = nullptr;
+    std::wstring text = SUCCEEDED(object->get_accName(self, &name)) && name ? std::wstring(name) : L"";
+    SysFreeString(name);
+    object->Release();
+    return text;
+}
+
+// Whether this system's property service keeps a window's name at all
+// (Wine's answers E_NOTIMPL).
+bool NamesAreKept()
+{
+    const HRESULT com = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+    IAccPropServices* services = nullptr;
+    if (FAILED(CoCreateInstance(kAccPropServices, nullptr, CLSCTX_INPROC_SERVER, IID_IAccPropServices,
+                                reinterpret_cast<void**>(&services)))) {
+        if (SUCCEEDED(com))
+            CoUninitialize();
+        return false;
+    }
+    const HWND probe = CreateWindowExW(0, L"STATIC", L"shown", WS_POPUP, 0, 0, 1, 1, nullptr, nullptr, nullptr,
+                                       nullptr);
+    wchar_t spoken[] = L"spoken";
+    const bool kept = SUCCEEDED(services->SetHwndPropStr(probe, OBJID_CLIENT, CHILDID_SELF, PROPID_ACC_NAME, spoken));
+    DestroyWindow(probe);
+    services->Release();
+    if (SUCCEEDED(com))
+        CoUninitialize();
+    return kept;
+}
 
 } // namespace
 
@@ -249,4 +294,33 @@ TEST(Form1Win32, SearchEditsNamedForScreenReaders)
     const HWND dialog = FindWindowW(L"ZorvanePlaceWindow", nullptr);
     ASSERT_TRUE(dialog);
     expectNamed(GetDlgItem(dialog, kIdPlaceSearch), L"Search places");
+}
+
+// With the date on, the location is read with the date in full words while
+// it shows the short date; with the date off it is read as shown again.
+// Where the system keeps no names (Wine), what is shown is still checked.
+TEST(Form1Win32, LocationReadsTheDateInFullWords)
+{
+    const bool namesKept = NamesAreKept();
+    Clock clock("[Timezone]\r\nArea=0\r\n[TimeZoneTable]\r\nTotal=1\r\n0=+00 00 Reykjavik\r\n"
+                "[Face]\r\nDate=1\r\n");
+    const HWND location = GetDlgItem(FindWindowExW(ControlsOf(clock), nullptr, L"ZorvanePanel", nullptr), kIdLblQth);
+    ASSERT_NE(location, nullptr);
+    const std::wstring shown = TextOf(location);
+    EXPECT_EQ(shown.rfind(L"Reykjavik", 0), 0u) << "the shown text";
+    EXPECT_GT(shown.size(), std::wstring(L"Reykjavik").size()) << "the short date is shown";
+    if (namesKept) {
+        const std::wstring spoken = AccessibleName(location);
+        EXPECT_EQ(spoken.rfind(L"Reykjavik", 0), 0u) << "the spoken text";
+        EXPECT_GT(spoken.size(), shown.size()) << "the long date is read, the short one shown";
+    }
+
+    clock.window->logic().Run(MenuItem::Date1);
+    Pump();
+    EXPECT_EQ(TextOf(location), L"Reykjavik");
+    if (namesKept)
+        EXPECT_EQ(AccessibleName(location), L"Reykjavik") << "read as shown again";
+    else
+        std::cout
+            << "[   NOTE   ] this system's property service keeps no window names: the spoken text is unchecked\n";
 }
