@@ -55,6 +55,7 @@ public:
     void SetTextColor(Control control, std::int32_t color) override;
     void SetBevels(Bevel inner, Bevel outer, int width) override;
     void SetChecked(MenuItem item, bool checked) override;
+    void ExpectTexts(Control control, const std::vector<std::string>& texts) override;
     void SetClientSize(ClientSize size) override;
     WindowRect OuterGeometry() const override;
     void SetOuterGeometry(const WindowRect& outer) override;

@@ -54,6 +54,12 @@ void Form1Window::SetWakePeriod(int seconds)
         timer1_.Start(utcNow_());
 }
 
+// A static control draws its text with GDI anew at each change, which
+// costs a new text no more than a shown one: nothing is made ahead.
+void Form1Window::ExpectTexts(Control, const std::vector<std::string>&)
+{
+}
+
 void Form1Window::SetEnabled(MenuItem item, bool enabled)
 {
     menu_.SetEnabled(item, enabled);

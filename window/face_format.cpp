@@ -1,5 +1,6 @@
 #include "window/face_format.h"
 
+#include <algorithm>
 #include <array>
 #include <string_view>
 
@@ -45,6 +46,20 @@ ZORVANE_EVERY_SECOND FaceTexts FaceTextsFor(const HourMinute& local, int second,
     texts.minute = PadTwo(std::to_string(local.minute)) + MinuteMark(face);
     texts.second = face.seconds ? PadTwo(std::to_string(second)) + half : half;
     return texts;
+}
+
+DayTexts DayTextsFor(const FaceSettings& face)
+{
+    constexpr int kMinutesPerHour = 60;
+    DayTexts day;
+    for (int hour = 0; hour < kHoursPerDay; ++hour) {
+        std::string text = FaceTextsFor({hour, 0}, 0, face).hour;
+        if (std::find(day.hours.begin(), day.hours.end(), text) == day.hours.end())
+            day.hours.push_back(std::move(text)); // 12 hours show each text twice a day
+    }
+    for (int minute = 0; minute < kMinutesPerHour; ++minute)
+        day.minutes.push_back(FaceTextsFor({0, minute}, 0, face).minute);
+    return day;
 }
 
 std::string ShortClockText(const HourMinute& local, bool twelveHour)

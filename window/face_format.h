@@ -4,6 +4,7 @@
 // the face, the screen reader and the rows of more places.
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "core/clock.h"
 #include "core/real6.h"
@@ -17,6 +18,16 @@ namespace zorvane {
 // second label unused) or "7:" "05" " PM" (the second label holds the
 // half of the day).
 FaceTexts FaceTextsFor(const HourMinute& local, int second, const FaceSettings& face);
+
+// Every text the hour and the minute labels show in a day of this format,
+// each once, in the order the day shows them: a view can make them ready
+// ahead, so that no minute pays for a text new to it.
+struct DayTexts {
+    std::vector<std::string> hours;
+    std::vector<std::string> minutes;
+    bool operator==(const DayTexts&) const = default;
+};
+DayTexts DayTextsFor(const FaceSettings& face);
 
 // What follows the minute on the minute label: a colon when seconds follow.
 inline const char* MinuteMark(const FaceSettings& face)

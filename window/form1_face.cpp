@@ -21,14 +21,20 @@ void TForm1::ReadFace(const ProfileReader& file)
         state_.face = *stored;
 }
 
-// The view is told of the layout and the timer's period only when they
-// change, so the design's face tells it nothing at all.
+// The view is told of the layout, the digits' texts and the timer's period
+// only when they change, so the design's face tells it no layout or period.
 void TForm1::ApplyFace()
 {
     const FaceLayout layout = LayoutFor(state_.face);
     if (layout != state_.layout) {
         state_.layout = layout;
         view_.SetFaceLayout(layout);
+    }
+    DayTexts day = DayTextsFor(state_.face);
+    if (day != state_.dayTexts) {
+        view_.ExpectTexts(Control::lblHour, day.hours);
+        view_.ExpectTexts(Control::lblMin, day.minutes);
+        state_.dayTexts = std::move(day);
     }
     const int period = state_.face.seconds ? 1 : kSecondsPerMinute;
     if (period != state_.wakePeriod) {

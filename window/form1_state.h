@@ -59,6 +59,7 @@ struct Form1State {
     bool faceOwned = false; // the file has a [Face] section, or a face choice was made: the close writes it
     FaceLayout layout;
     int wakePeriod = 1;                    // seconds
+    DayTexts dayTexts;                     // the digit labels' texts, as the view was told them
     std::string halfOfDay;                 // " AM" or " PM" after the seconds at 12 hours
     std::string zoneName;                  // the shown zone's name, without its date
     std::optional<CalendarDate> shownDate; // the zone's date beside its name, when shown

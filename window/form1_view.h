@@ -53,6 +53,9 @@ public:
     virtual void SetTextColor(Control control, std::int32_t color) = 0;
     virtual void SetBevels(Bevel inner, Bevel outer, int width) = 0;
     virtual void SetChecked(MenuItem item, bool checked) = 0;
+    // Every text a digit label will show (the hours', the minutes'), told
+    // again when the format changes; a view may make them ready while idle.
+    virtual void ExpectTexts(Control control, const std::vector<std::string>& texts) = 0;
 
     // The window. Re-creating it applies the frame and the stacking and
     // places it at outer, frame included; a frame taller than the outer

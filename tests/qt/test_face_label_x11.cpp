@@ -2,13 +2,17 @@
 // display, through the X path that sends a kept image to the screen (the
 // offscreen platform switches that path off). Through more texts than a
 // label keeps, a new font and a new color, each text shows on the screen as it does on
-// a label new to it.
+// a label new to it; the texts it was told to expect are made ahead and
+// each then shows with one request to the X server.
 #include <QApplication>
 #include <QScreen>
 #include <QtTest>
+#include <cstdlib>
+#include <xcb/xcb.h>
 
 #include "ui/main/face_label.h"
 #include "ui/main/reader_watch.h"
+#include "ui/x11/x11_connection.h"
 
 #include "tests/support/x_session.h"
 
@@ -22,6 +26,30 @@ QImage OnScreen(const QWidget& window, const QWidget& w)
 {
     const QPoint at = w.mapTo(&window, QPoint(0, 0));
     return window.screen()->grabWindow(window.winId(), at.x(), at.y(), w.width(), w.height()).toImage();
+}
+
+// The requests sent to the X server while `show` runs, counted by the
+// sequence numbers of two round trips around it.
+template <typename Show>
+unsigned RequestsDuring(Show show)
+{
+    xcb_connection_t* c = x11::Connection();
+    const auto mark = [c] {
+        const xcb_get_input_focus_cookie_t cookie = xcb_get_input_focus(c);
+        std::free(xcb_get_input_focus_reply(c, cookie, nullptr));
+        return cookie.sequence;
+    };
+    const unsigned before = mark();
+    show();
+    return mark() - before - 1;
+}
+
+std::vector<std::string> Minutes()
+{
+    std::vector<std::string> texts;
+    for (int m = 0; m < 60; ++m)
+        texts.push_back((m < 10 ? "0" : "") + std::to_string(m));
+    return texts;
 }
 
 } // namespace
@@ -66,6 +94,61 @@ private slots:
             QCOMPARE(label.size(), fresh.size());
             QTRY_VERIFY2_WITH_TIMEOUT(OnScreen(window, label) == OnScreen(window, fresh),
                                       qPrintable("text " + QString::number(i) + " \"" + texts[i] + "\""), 5000);
+        }
+    }
+
+    // The minutes are made ahead once the label is shown, and again after
+    // a new font and a new color; each then shows as a fresh label would,
+    // with the one copy request. Hours of other widths are made at their own
+    // sizes. A text not expected shows as before, through more requests.
+    void expectedTextsShowWithOneRequest()
+    {
+        ReaderWatch readers;
+        QWidget window;
+        window.setGeometry(0, 0, 400, 200);
+        FaceLabel label(&window, readers);
+        label.move(10, 10);
+        label.SetText("41");
+        label.ExpectTexts(Minutes());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+        const auto showsAsAFreshLabel = [&](const std::string& text) {
+            FaceLabel fresh(&window, readers);
+            fresh.setFont(label.font());
+            fresh.SetColor(label.color());
+            fresh.move(10, 100);
+            fresh.SetText(text);
+            fresh.show();
+            QCOMPARE(label.size(), fresh.size());
+            QTRY_VERIFY2_WITH_TIMEOUT(OnScreen(window, label) == OnScreen(window, fresh), text.c_str(), 5000);
+        };
+        const auto everyMinuteTakesOneRequest = [&](const char* after) {
+            QTRY_VERIFY2(label.ExpectedTextsReady(), after);
+            for (const std::string& text : Minutes()) {
+                if (text == "41")
+                    continue; // shown: no request at all
+                QCOMPARE(RequestsDuring([&] { label.SetText(text); }), 1u);
+                showsAsAFreshLabel(text);
+            }
+        };
+        everyMinuteTakesOneRequest("at the first show");
+        label.setFont(QFont(label.font().family(), 20));
+        label.SetText("41");
+        everyMinuteTakesOneRequest("after a new font");
+        label.SetColor(0x00FF00);
+        label.SetText("41");
+        everyMinuteTakesOneRequest("after a new color");
+
+        QVERIFY(RequestsDuring([&] { label.SetText("60"); }) > 1u);
+        showsAsAFreshLabel("60");
+
+        const std::vector<std::string> hours{"12:", "1:", "2:", "10:", "11:"};
+        label.ExpectTexts(hours);
+        QTRY_VERIFY(label.ExpectedTextsReady());
+        for (const std::string& text : hours) {
+            label.SetText(text);
+            showsAsAFreshLabel(text);
         }
     }
 };

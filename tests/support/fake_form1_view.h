@@ -32,6 +32,7 @@ public:
     std::map<Control, std::int32_t> textColors;
     Look bevels = kDesignLook;
     std::map<MenuItem, bool> checked;
+    std::map<Control, std::vector<std::string>> expectedTexts; // as last told
     std::map<int, std::string> rows;
     WindowFrame frame{false, true}; // the design: frameless, on top
     WindowRect client{design::kForm1.left, design::kForm1.top, design::kForm1.width, design::kForm1.height};
@@ -85,6 +86,7 @@ public:
     void SetTextColor(Control c, std::int32_t color) override;
     void SetBevels(Bevel inner, Bevel outer, int width) override;
     void SetChecked(MenuItem item, bool on) override { checked[item] = on; }
+    void ExpectTexts(Control c, const std::vector<std::string>& texts) override { expectedTexts[c] = texts; }
 
     void SetClientSize(ClientSize size) override;
     WindowRect OuterGeometry() const override { return Outer(); }

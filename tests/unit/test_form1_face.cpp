@@ -7,6 +7,7 @@
 #define ZORVANE_COUNTS_WRITES 1
 #endif
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -279,6 +280,48 @@ TEST(FaceSeconds, MinuteTimerAimsAtTheMinute)
     aim.Shot(At(12, 35, 0, 2));
     EXPECT_EQ(ticks, 1);
     EXPECT_EQ(armed.back(), 59998);
+}
+
+// The digit labels are told ahead every text a day shows them, each once:
+// through a whole day at a half-hour zone, in each format, and after the
+// format is changed from the menu.
+void ExpectEveryShownTextTold(Form1Fixture& fx, const std::string& format)
+{
+    for (Control c : {Control::lblHour, Control::lblMin}) {
+        const std::vector<std::string>& told = fx.view.expectedTexts[c];
+        std::vector<std::string> once = told;
+        std::sort(once.begin(), once.end());
+        EXPECT_EQ(std::unique(once.begin(), once.end()), once.end()) << format << ": a text told twice";
+    }
+    constexpr int kMinutesPerDay = 24 * 60;
+    for (int m = 0; m < kMinutesPerDay; ++m) {
+        fx.TickAt(At(m / 60, m % 60, 0));
+        for (Control c : {Control::lblHour, Control::lblMin}) {
+            const std::vector<std::string>& told = fx.view.expectedTexts[c];
+            const std::string& shown = fx.view.Text(c);
+            ASSERT_NE(std::find(told.begin(), told.end(), shown), told.end())
+                << format << ": \"" << shown << "\" at UTC minute " << m << " was not told ahead";
+        }
+    }
+}
+
+TEST(FaceTexts, EveryShownDigitTextIsToldAhead)
+{
+    const std::string halfHourZone = "[Timezone]\nArea=0\n[TimeZoneTable]\nTotal=1\n0=+05 50 India\n";
+    for (const char* face : {"", "Hours=12\n", "Seconds=0\n", "Hours=12\nSeconds=0\n"}) {
+        Form1Fixture fx;
+        fx.WriteIni(halfHourZone + "[Face]\n" + face);
+        fx.Open();
+        ExpectEveryShownTextTold(fx, face);
+    }
+    Form1Fixture fx;
+    fx.WriteIni(halfHourZone);
+    TForm1& f = fx.Open();
+    EXPECT_EQ(fx.view.expectedTexts[Control::lblHour].size(), 24u);
+    f.Run(MenuItem::TwelveHour1);
+    EXPECT_EQ(fx.view.expectedTexts[Control::lblHour].size(), 12u);
+    f.Run(MenuItem::Seconds1);
+    ExpectEveryShownTextTold(fx, "12 hours, then seconds off, from the menu");
 }
 
 // --- Date ------------------------------------------------------------------

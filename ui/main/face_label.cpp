@@ -4,6 +4,7 @@
 #include <QAccessibleWidget>
 #include <QEvent>
 #include <QPainter>
+#include <QTimer>
 #include <QtMath>
 
 #include "core/every_second.h"
@@ -106,6 +107,54 @@ ZORVANE_EVERY_SECOND void FaceLabel::SetText(std::string_view utf8)
     }
 }
 
+void FaceLabel::ExpectTexts(const std::vector<std::string>& texts)
+{
+    if (texts.size() >= kMostTexts)
+        return; // more than a label keeps: they are made as they come
+    const std::string shown = shown_ >= 0 ? texts_[static_cast<std::size_t>(shown_)].utf8 : std::string();
+    const bool wasShown = shown_ >= 0;
+    // In the order they come, so that the search for the next text finds
+    // it at once.
+    texts_.clear();
+    shown_ = -1;
+    if (screen_)
+        screen_->Forget();
+    for (const std::string& text : texts)
+        Keep(text);
+    if (wasShown)
+        shown_ = Keep(shown);
+    expecting_ = true;
+    preparedOn_ = 0;
+    QueuePreparation();
+}
+
+bool FaceLabel::ExpectedTextsReady() const
+{
+    return !expecting_ || !screen_ || (preparedOn_ != 0 && preparedOn_ == internalWinId());
+}
+
+// Asked at each show, and cheap when nothing is to be made: the images are
+// made when the label has its X window, after the event that showed it.
+ZORVANE_EVERY_SECOND void FaceLabel::QueuePreparation()
+{
+    if (!screen_ || !expecting_ || preparationQueued_ || !internalWinId() || preparedOn_ == internalWinId())
+        return;
+    preparationQueued_ = true;
+    QTimer::singleShot(0, this, &FaceLabel::PrepareTexts);
+}
+
+void FaceLabel::PrepareTexts()
+{
+    preparationQueued_ = false;
+    if (!screen_ || !expecting_ || !isVisible())
+        return; // a hidden label's size is not its shown one's yet
+    const auto render = [](const QWidget& l, int index) { return static_cast<const FaceLabel&>(l).Rendered(index); };
+    for (std::size_t i = 0; i < texts_.size(); ++i)
+        if (!screen_->Prepare(static_cast<int>(i), ScreenSizeOf(static_cast<int>(i)), render))
+            return;
+    preparedOn_ = internalWinId();
+}
+
 void FaceLabel::SetColor(std::int32_t color)
 {
     color_ = color;
@@ -122,6 +171,8 @@ void FaceLabel::LookChanged()
 {
     if (screen_)
         screen_->Forget();
+    preparedOn_ = 0;
+    QueuePreparation();
     update();
 }
 
@@ -148,6 +199,7 @@ ZORVANE_EVERY_SECOND int FaceLabel::Keep(std::string_view utf8)
     }
     if (texts_.size() >= kMostTexts) {
         texts_.clear();
+        expecting_ = false; // the texts were not those expected
         if (screen_)
             screen_->Forget();
     }
@@ -202,6 +254,16 @@ bool FaceLabel::event(QEvent* event)
     return QWidget::event(event);
 }
 
+ZORVANE_EVERY_SECOND void FaceLabel::TakeScreenRatio()
+{
+    const qreal ratio = devicePixelRatioF();
+    if (ratio == screenRatio_)
+        return;
+    screenRatio_ = ratio;
+    preparedOn_ = 0; // the kept images are made again at the new scale
+    QueuePreparation();
+}
+
 void FaceLabel::resizeEvent(QResizeEvent* event)
 {
     TakeScreenRatio();
@@ -216,14 +278,17 @@ void FaceLabel::paintEvent(QPaintEvent*)
     if (screen_ && !redirected(nullptr) && ShowOnScreen())
         return;
     QPainter p(this);
-    Draw(p);
+    Draw(p, shown_, size());
 }
 
 ZORVANE_EVERY_SECOND bool FaceLabel::ShowOnScreen()
 {
-    return screen_ && shown_ >= 0 && screen_->Show(shown_, ScreenSize(), [](const QWidget& l) {
-        return static_cast<const FaceLabel&>(l).Rendered();
+    const bool shown = screen_ && shown_ >= 0 && screen_->Show(shown_, ScreenSize(), [](const QWidget& l, int index) {
+        return static_cast<const FaceLabel&>(l).Rendered(index);
     });
+    if (shown)
+        QueuePreparation();
+    return shown;
 }
 
 ZORVANE_EVERY_SECOND QSize FaceLabel::ScreenSize() const
@@ -231,28 +296,40 @@ ZORVANE_EVERY_SECOND QSize FaceLabel::ScreenSize() const
     return {qCeil(width() * screenRatio_), qCeil(height() * screenRatio_)};
 }
 
-QImage FaceLabel::Rendered() const
+// A label sized by its text takes each text's size as it is shown.
+QSize FaceLabel::ScreenSizeOf(int index) const
 {
-    QImage image(ScreenSize(), QImage::Format_RGB32);
+    if (!autoSize_ || index == shown_)
+        return ScreenSize();
+    const QSize laid = Laid(index).size;
+    return {qCeil(laid.width() * screenRatio_), qCeil(laid.height() * screenRatio_)};
+}
+
+QImage FaceLabel::Rendered(int index) const
+{
+    const QSize area = autoSize_ && index != shown_ ? Laid(index).size : size();
+    QImage image(ScreenSizeOf(index), QImage::Format_RGB32);
     image.setDevicePixelRatio(screenRatio_);
     QPainter p(&image);
-    Draw(p);
+    Draw(p, index, area);
     return image;
 }
 
-void FaceLabel::Draw(QPainter& p) const
+void FaceLabel::Draw(QPainter& p, int index, const QSize& area) const
 {
+    const QRect r(QPoint(), area);
     p.setFont(font());
-    p.fillRect(rect(), ToQColor(color_));
+    p.fillRect(r, ToQColor(color_));
     p.setPen(ToQColor(textColor_));
-    if (shown_ < 0)
+    if (index < 0)
         return;
     if (mnemonic_) {
-        p.drawText(rect(), Qt::AlignHCenter | Qt::AlignTop | Qt::TextSingleLine | Qt::TextShowMnemonic, text());
+        p.drawText(r, Qt::AlignHCenter | Qt::AlignTop | Qt::TextSingleLine | Qt::TextShowMnemonic,
+                   texts_[static_cast<std::size_t>(index)].text);
         return;
     }
-    const Text& t = Laid(shown_);
-    p.drawStaticText(QPointF((width() - t.size.width()) / 2, 0), t.glyphs);
+    const Text& t = Laid(index);
+    p.drawStaticText(QPointF((area.width() - t.size.width()) / 2, 0), t.glyphs);
 }
 
 } // namespace zorvane

@@ -8,7 +8,8 @@
 // asks the screen nothing. A new text on a shown label is
 // painted at once, which spares the event loop a wake-up of its own. On X
 // a digit label has a window of its own and shows each text from an image
-// the X server keeps (x11::LabelPainter), past Qt's repaint.
+// the X server keeps (x11::LabelPainter), past Qt's repaint; the texts it
+// is told to expect are laid out and made images ahead.
 #include <QStaticText>
 #include <QString>
 #include <QWidget>
@@ -33,6 +34,12 @@ public:
     ~FaceLabel() override;
 
     void SetText(std::string_view utf8); // a no-op when the text is unchanged
+    // Every text the label will show: on X their images are made once the
+    // label is on the screen, in one go while the event loop is idle, and
+    // again after a new font, color or scale, so that no new text is made
+    // as it is shown.
+    void ExpectTexts(const std::vector<std::string>& texts);
+    bool ExpectedTextsReady() const; // whether each expected text's image is kept
     QString text() const;
     QString SpokenText() const; // the text as it reads, without mnemonic marks
 
@@ -68,14 +75,17 @@ private:
     int Keep(std::string_view utf8); // the kept text's index, kept anew if need be
     const Text& Laid(int index) const;
     void FitToText();
-    void Draw(QPainter& painter) const;
-    QSize ScreenSize() const; // the label's size in screen pixels
-    QImage Rendered() const;  // at that size
+    void Draw(QPainter& painter, int index, const QSize& area) const;
+    QSize ScreenSize() const;            // the label's size in screen pixels
+    QSize ScreenSizeOf(int index) const; // with that text shown
+    QImage Rendered(int index) const;    // at that size
     bool ShowOnScreen();
+    void QueuePreparation();
+    void PrepareTexts();
     void LookChanged();
     // The screen's scale is taken again whenever Qt paints, resizes or moves
     // the label to another screen, which it does when the scale changes.
-    void TakeScreenRatio() { screenRatio_ = devicePixelRatioF(); }
+    void TakeScreenRatio();
 
     std::int32_t color_ = 0xFFFF00;
     std::int32_t textColor_ = 0;
@@ -86,6 +96,9 @@ private:
     int shown_ = -1;                  // in texts_
     qreal screenRatio_ = 1;
     std::unique_ptr<x11::LabelPainter> screen_; // null where Qt paints the label
+    bool expecting_ = false;                    // texts_ begins with the expected texts
+    WId preparedOn_ = 0;                        // the X window whose kept images hold them all; 0: none
+    bool preparationQueued_ = false;
     int rightEdge_ = -1;
     QString spoken_;
 };

@@ -31,6 +31,12 @@ ZORVANE_EVERY_SECOND void Form1Widget::SetText(Control control, const std::strin
     AnnounceTextChange(*this, control);
 }
 
+void Form1Widget::ExpectTexts(Control control, const std::vector<std::string>& texts)
+{
+    if (FaceLabel* label = Label(control))
+        label->ExpectTexts(texts);
+}
+
 void Form1Widget::SetColor(Control control, std::int32_t color)
 {
     if (control == Control::Panel1) {

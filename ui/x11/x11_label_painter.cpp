@@ -61,23 +61,38 @@ LabelPainter::~LabelPainter()
 
 ZORVANE_EVERY_SECOND bool LabelPainter::Show(int text, const QSize& size, Render render)
 {
+    const Image* kept = Made(text, size, render);
+    if (!kept)
+        return false;
+    xcb_copy_area(connection_, kept->pixmap, window_, gc_, 0, 0, 0, 0, kept->width, kept->height);
+    xcb_flush(connection_);
+    return true;
+}
+
+bool LabelPainter::Prepare(int text, const QSize& size, Render render)
+{
+    if (!Made(text, size, render))
+        return false;
+    xcb_flush(connection_);
+    return true;
+}
+
+ZORVANE_EVERY_SECOND const LabelPainter::Image* LabelPainter::Made(int text, const QSize& size, Render render)
+{
     const auto window = static_cast<std::uint32_t>(label_->internalWinId());
     if (text < 0 || !window || (window != window_ && !Attach(window)))
-        return false;
-    xcb_connection_t* c = connection_;
+        return nullptr;
     const auto index = static_cast<std::size_t>(text);
     if (index >= images_.size())
         images_.resize(index + 1);
     Image& kept = images_[index];
     if (kept.pixmap && QSize(kept.width, kept.height) != size) {
-        xcb_free_pixmap(c, kept.pixmap);
+        xcb_free_pixmap(connection_, kept.pixmap);
         kept = Image{};
     }
     if (!kept.pixmap)
-        kept = Upload(render(*label_));
-    xcb_copy_area(c, kept.pixmap, window_, gc_, 0, 0, 0, 0, kept.width, kept.height);
-    xcb_flush(c);
-    return true;
+        kept = Upload(render(*label_, text));
+    return &kept;
 }
 
 void LabelPainter::Forget()

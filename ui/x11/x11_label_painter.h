@@ -17,9 +17,9 @@ namespace zorvane::x11 {
 
 class LabelPainter {
 public:
-    // The label as it looks, in screen pixels; a plain function, called
-    // with the label, as a new second must not build a function object.
-    using Render = QImage (*)(const QWidget& label);
+    // Text number `text` on the label, in screen pixels; a plain function,
+    // called with the label, as a new second must not build a function object.
+    using Render = QImage (*)(const QWidget& label, int text);
 
     // Whether the display takes the images Qt paints (32 bits a pixel,
     // 0xRRGGBB) as they are: then a label can be shown this way.
@@ -35,6 +35,9 @@ public:
     // (a text's size follows from the font, unless the screen's scale
     // changed). False where the label has no X window yet.
     bool Show(int text, const QSize& size, Render render);
+    // Makes the image of text number `text` at `size` ahead, unless it is
+    // kept already, and shows nothing. False where the label has no X window.
+    bool Prepare(int text, const QSize& size, Render render);
 
     // Forgets every kept image, as the label's font or colors changed.
     void Forget();
@@ -44,6 +47,7 @@ private:
         std::uint32_t pixmap = 0;
         std::uint16_t width = 0, height = 0;
     };
+    const Image* Made(int text, const QSize& size, Render render);
     bool Attach(std::uint32_t window);
     Image Upload(const QImage& image);
     void Release();
