@@ -246,10 +246,6 @@ LRESULT ClockPanel::Handle(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp)
     case WM_KEYDOWN:
         if (wp == VK_TAB)
             events_.tab();
-        else if (GetKeyState(VK_CONTROL) < 0 && (wp == VK_OEM_PLUS || wp == VK_ADD))
-            events_.stepSize(true);
-        else if (GetKeyState(VK_CONTROL) < 0 && (wp == VK_OEM_MINUS || wp == VK_SUBTRACT))
-            events_.stepSize(false);
         return 0;
     case WM_NCDESTROY: panel_ = nullptr; break;
     default: break;

@@ -20,9 +20,8 @@ namespace zorvane::win32 {
 class ClockPanel {
 public:
     struct Events {
-        std::function<void()> doubleClick;         // on the panel or a digit
-        std::function<void()> tab;                 // Tab pressed while the panel has the focus
-        std::function<void(bool larger)> stepSize; // Ctrl+plus or Ctrl+minus on the panel
+        std::function<void()> doubleClick; // on the panel or a digit
+        std::function<void()> tab;         // Tab pressed while the panel has the focus
     };
 
     static void Register(HINSTANCE instance);

@@ -15,5 +15,8 @@ inline constexpr int kIdZoneFilter = 13;
 // The place dialog's search line and list.
 inline constexpr int kIdPlaceSearch = 14;
 inline constexpr int kIdPlaceList = 15;
+// The commands of Ctrl+plus and Ctrl+minus.
+inline constexpr int kIdSizeLarger = 16;
+inline constexpr int kIdSizeSmaller = 17;
 
 } // namespace zorvane::win32

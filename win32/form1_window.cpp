@@ -75,9 +75,7 @@ Form1Window::Form1Window(HINSTANCE instance, Form1Environment env)
     : instance_(instance), scale_(ScreenDotsPerInchX()), utcNow_(env.utcNow), logic_(*this, std::move(env)),
       timer1_([this](int ms) { SetTimer(form_, kTimer1, static_cast<UINT>(ms), nullptr); },
               [this] { logic_.Timer1Timer(); }),
-      panel_(instance, scale_,
-             {[this] { logic_.lblHourDblClick(); }, [this] { FocusList(); },
-              [this](bool larger) { logic_.StepSize(larger); }}),
+      panel_(instance, scale_, {[this] { logic_.lblHourDblClick(); }, [this] { FocusList(); }}),
       placeRows_(instance, scale_, [this](int row) { logic_.PlaceRowDblClick(row); })
 {
     windowFont_ = scale_.Font(kWindowFont);
@@ -406,7 +404,9 @@ LRESULT Form1Window::HandleClient(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp)
     case WM_CONTEXTMENU: OpenMenu(lp); return 0;
     case WM_LBUTTONDBLCLK: logic_.lblHourDblClick(); return 0;
     case WM_COMMAND:
-        if (reinterpret_cast<HWND>(lp) == list_ && HIWORD(wp) == LBN_SELCHANGE)
+        if (const std::optional<bool> larger = SizeKeys::Step(wp))
+            logic_.StepSize(*larger);
+        else if (reinterpret_cast<HWND>(lp) == list_ && HIWORD(wp) == LBN_SELCHANGE)
             ListSelectionChanged();
         else
             FindingCommand(wp);

@@ -24,6 +24,7 @@
 #include "win32/place_rows.h"
 #include "win32/place_window.h"
 #include "win32/popup_menu.h"
+#include "win32/size_keys.h"
 
 namespace zorvane::win32 {
 
@@ -41,6 +42,9 @@ public:
     void Start();
 
     HWND hwnd() const { return form_; }
+    // The message loop's first look at a message: true when it was a key
+    // the window takes wherever the focus is, and is handled.
+    bool TakeKey(MSG& msg) const { return sizeKeys_.Translate(form_, client_, msg); }
     TForm1& logic() { return logic_; }
     const PopupMenu& menu() const { return menu_; }
 
@@ -114,6 +118,7 @@ private:
     ClockPanel panel_;
     PlaceRows placeRows_;
     PopupMenu menu_;
+    SizeKeys sizeKeys_;
     HWND form_ = nullptr;
     // The controls live in a window of their own filling the client area,
     // which moves to each re-created frame: a list box reports to the

@@ -406,6 +406,11 @@ class Session(unittest.TestCase):
         self.assertEqual(face["client"], "200 70")
         clock.xdo("key", "Down")
         clock.wait_face("the next row chosen", lambda f: f["lblQTH"] == "Newfoundland")
+        # The size keys step the face while the list has the focus too.
+        clock.xdo("key", "ctrl+equal")
+        clock.wait_face("125 % by Ctrl+plus", lambda f: f["client"] == "250 88")
+        clock.xdo("key", "ctrl+KP_Subtract")
+        clock.wait_face("100 % by Ctrl+minus", lambda f: f["client"] == "200 70")
         self.assertEqual(clock.close_from_window_manager(), 0)
         self.assertEqual(value_of(clock.ini(), "Timezone", "Area"), "1")
 
