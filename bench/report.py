@@ -45,9 +45,10 @@ account, all threads) for the program and for the X server, context
 switches per second over all threads, each repaint's phase in milliseconds
 past the whole UTC second, seconds with no repaint or with two or more, and
 the repainted pixels per second. Each run is measured after the warm-up: a
-digit label keeps an image of each text it has shown in the X server, so
-its first minute also makes those images, and the figures are what the
-clock costs after that. Then each program runs once more under callgrind,
+digit label keeps an image of each text it has shown in the X server (the
+hours' and the minutes' are made just after the first paint, the seconds'
+as they first show), so its first minute also makes those images, and the
+figures are what the clock costs after that. Then each program runs once more under callgrind,
 which counts a second's instructions and pages of code
 (`bench/code_pages.py`). `build/bench/bench_core` holds the
 micro-benchmarks of the zone-table load and one tick's arithmetic.

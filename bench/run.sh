@@ -16,8 +16,9 @@
 # A run with none of --long, --json, --rules, --face, --zorvane-only and
 # --places writes its table to bench/README.md.
 # Each run is measured after a warm-up of 65 s: a digit label keeps an image
-# of each text it has shown, so a clock's first minute also makes its 60
-# images, and what a clock costs is what it costs after that, all day.
+# of each text it has shown (the hours' and minutes' are made just after the
+# first paint), so a clock's first minute also makes its 60 seconds' images,
+# and what a clock costs is what it costs after that, all day.
 source "$(dirname "$0")/../scripts/common.sh"
 ensure_packages "${BUILD_PACKAGES[@]}" xvfb xauth openbox x11-apps libx11-dev libxdamage-dev \
   libbenchmark-dev python3 valgrind
