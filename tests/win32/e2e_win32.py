@@ -411,6 +411,11 @@ class Session(unittest.TestCase):
         clock.wait_face("125 % by Ctrl+plus", lambda f: f["client"] == "250 88")
         clock.xdo("key", "ctrl+KP_Subtract")
         clock.wait_face("100 % by Ctrl+minus", lambda f: f["client"] == "200 70")
+        # And Ctrl with the wheel over the open list, which the list passes on.
+        clock.choose("z")
+        face = clock.wait_face("the list open", lambda f: f["client"] == "200 325")
+        clock.xdo("mousemove", *clock.center("ListBox1", face), "keydown", "ctrl", "click", "4", "keyup", "ctrl")
+        clock.wait_face("125 % by Ctrl and the wheel, the list closed", lambda f: f["client"] == "250 88")
         self.assertEqual(clock.close_from_window_manager(), 0)
         self.assertEqual(value_of(clock.ini(), "Timezone", "Area"), "1")
 
