@@ -31,6 +31,8 @@ EXE = PROBE = ZIP = None
 PREFIX_S = 180      # a fresh Wine prefix takes 10 to 20 s on an idle machine
 START_S = 60        # Wine starts a program in a second or two; a 50 MB file takes longer
 CHANGE_S = 10       # a reaction to one input
+WATCH_WAKE_UPS_S = 121  # at least two minutes begin in it
+MOST_WAKE_UPS = 20      # two minutes' wake-ups under Wine, and room
 CLICK_ATTEMPTS = 3  # clicks on a menu or box before it counts as not taken
 CLICK_TAKES_S = 3   # a click taken shows in well under a second
 DRAG_STEPS = 6      # pointer moves between the press and the release of a drag
@@ -100,6 +102,22 @@ class Clock:
         self.err = tempfile.TemporaryFile() if keep_stderr else subprocess.DEVNULL
         self.process = subprocess.Popen(["wine", "zorvane.exe"], cwd=self.folder,
                                         stdout=subprocess.DEVNULL, stderr=self.err)
+
+    def wake_ups(self):
+        """The voluntary context switches of the program, all its threads:
+        each is a wake-up from a wait."""
+        total, found = 0, False
+        for pid in filter(str.isdigit, os.listdir("/proc")):
+            comm = read_file(f"/proc/{pid}/comm")  # None: the process ended meanwhile
+            if (comm or b"").strip() != b"zorvane.exe" or \
+                    os.path.realpath(f"/proc/{pid}/cwd") != os.path.realpath(self.folder):
+                continue
+            found = True
+            for status in glob.glob(f"/proc/{pid}/task/*/status"):
+                line = re.search(rb"^voluntary_ctxt_switches:\s*(\d+)", read_file(status) or b"", re.M)
+                total += int(line.group(1)) if line else 0
+        assert found, "no zorvane.exe process runs in " + self.folder
+        return total
 
     def stderr(self):
         self.err.seek(0)
@@ -479,6 +497,17 @@ class Session(unittest.TestCase):
             self.assertEqual(rect(face["outer"])[:2], corner)
             clock.choose(*["Down"] * 7, "Return")  # "&Seconds", the seventh item
             face = clock.wait_face("the face without seconds", lambda f: ":" not in f["lblMin"])
+            self.assertTrue(shows_time_of({**face, "lblMin": face["lblMin"] + ":"}, "India"), face)
+            # Over two minutes it wakes for the minutes: each wake-up is a few
+            # waits on Wine's server (6 in two minutes here, where with
+            # seconds it is over 150). The pointer leaves the clock first, as
+            # a user's does: over it, the hint's check for the pointer leaving
+            # wakes the program ten times a second.
+            clock.xdo("mousemove", 1000, 900)
+            before = clock.wake_ups()
+            time.sleep(WATCH_WAKE_UPS_S)  # the count over a span of time is what is measured
+            self.assertLessEqual(clock.wake_ups() - before, MOST_WAKE_UPS)
+            face = clock.face()
             self.assertTrue(shows_time_of({**face, "lblMin": face["lblMin"] + ":"}, "India"), face)
             self.assertEqual(clock.close_from_window_manager(), 0)
             self.assertIn(b"[Face]\r\nSize=100\r\nHours=24\r\nSeconds=0\r\nDate=0\r\n", clock.ini())
