@@ -254,7 +254,7 @@ bool FaceLabel::event(QEvent* event)
     return QWidget::event(event);
 }
 
-ZORVANE_EVERY_SECOND void FaceLabel::TakeScreenRatio()
+void FaceLabel::TakeScreenRatio()
 {
     const qreal ratio = devicePixelRatioF();
     if (ratio == screenRatio_)
