@@ -21,6 +21,8 @@ using namespace zorvane::testing;
 
 namespace {
 
+constexpr std::int32_t kGreen = 0x00FF00;
+
 // What the X server shows of a widget, read back from it.
 QImage OnScreen(const QWidget& window, const QWidget& w)
 {
@@ -52,6 +54,33 @@ std::vector<std::string> Minutes()
     return texts;
 }
 
+// A label on a window of its own, and the one check of how it looks.
+struct LabelOnScreen {
+    ReaderWatch readers;
+    QWidget window;
+    FaceLabel label{&window, readers};
+
+    LabelOnScreen()
+    {
+        window.setGeometry(0, 0, 400, 200);
+        label.move(10, 10);
+    }
+
+    // Fails the test unless the label shows as a label new to its text
+    // does, in the same font and color.
+    void ShowsAsAFreshLabel(const QString& what)
+    {
+        FaceLabel fresh(&window, readers);
+        fresh.setFont(label.font());
+        fresh.SetColor(label.color());
+        fresh.move(10, 100);
+        fresh.SetText(label.text().toStdString());
+        fresh.show();
+        QCOMPARE(label.size(), fresh.size());
+        QTRY_VERIFY2_WITH_TIMEOUT(OnScreen(window, label) == OnScreen(window, fresh), qPrintable(what), 5000);
+    }
+};
+
 } // namespace
 
 class TestFaceLabelX11 : public QObject {
@@ -59,14 +88,10 @@ class TestFaceLabelX11 : public QObject {
 private slots:
     void keptImagesShowAsANewLabelsWould()
     {
-        ReaderWatch readers;
-        QWidget window;
-        window.setGeometry(0, 0, 400, 200);
-        FaceLabel label(&window, readers);
-        label.move(10, 10);
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
-        QVERIFY2(label.paintEngine() == nullptr, "the label draws through the X path");
+        LabelOnScreen s;
+        s.window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&s.window));
+        QVERIFY2(s.label.paintEngine() == nullptr, "the label draws through the X path");
 
         QStringList all;
         for (int i = 0; i < 70; ++i)
@@ -77,23 +102,13 @@ private slots:
         // The last text is one still kept in the new font: it comes again
         // in a new color at the same size, where no kept image may show.
         const int recolored = texts.size() - 1;
-        constexpr std::int32_t kGreen = 0x00FF00;
-        for (int i = 0; i < texts.size(); ++i) {
+        for (int i = 0; i < texts.size() && !QTest::currentTestFailed(); ++i) {
             if (i == 10)
-                label.setFont(QFont(label.font().family(), 20));
+                s.label.setFont(QFont(s.label.font().family(), 20));
             if (i == recolored)
-                label.SetColor(kGreen);
-            label.SetText(texts[i].toStdString());
-            FaceLabel fresh(&window, readers);
-            fresh.setFont(label.font());
-            if (i == recolored)
-                fresh.SetColor(kGreen);
-            fresh.move(10, 100);
-            fresh.SetText(texts[i].toStdString());
-            fresh.show();
-            QCOMPARE(label.size(), fresh.size());
-            QTRY_VERIFY2_WITH_TIMEOUT(OnScreen(window, label) == OnScreen(window, fresh),
-                                      qPrintable("text " + QString::number(i) + " \"" + texts[i] + "\""), 5000);
+                s.label.SetColor(kGreen);
+            s.label.SetText(texts[i].toStdString());
+            s.ShowsAsAFreshLabel("text " + QString::number(i) + " \"" + texts[i] + "\"");
         }
     }
 
@@ -103,52 +118,38 @@ private slots:
     // sizes. A text not expected shows as before, through more requests.
     void expectedTextsShowWithOneRequest()
     {
-        ReaderWatch readers;
-        QWidget window;
-        window.setGeometry(0, 0, 400, 200);
-        FaceLabel label(&window, readers);
-        label.move(10, 10);
-        label.SetText("41");
-        label.ExpectTexts(Minutes());
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        LabelOnScreen s;
+        s.label.SetText("41");
+        s.label.ExpectTexts(Minutes());
+        s.window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&s.window));
 
-        const auto showsAsAFreshLabel = [&](const std::string& text) {
-            FaceLabel fresh(&window, readers);
-            fresh.setFont(label.font());
-            fresh.SetColor(label.color());
-            fresh.move(10, 100);
-            fresh.SetText(text);
-            fresh.show();
-            QCOMPARE(label.size(), fresh.size());
-            QTRY_VERIFY2_WITH_TIMEOUT(OnScreen(window, label) == OnScreen(window, fresh), text.c_str(), 5000);
-        };
-        const auto everyMinuteTakesOneRequest = [&](const char* after) {
-            QTRY_VERIFY2(label.ExpectedTextsReady(), after);
+        const auto everyMinuteTakesOneRequest = [&s](const QString& after) {
+            QTRY_VERIFY2(s.label.ExpectedTextsReady(), qPrintable(after));
             for (const std::string& text : Minutes()) {
-                if (text == "41")
+                if (text == "41" || QTest::currentTestFailed())
                     continue; // shown: no request at all
-                QCOMPARE(RequestsDuring([&] { label.SetText(text); }), 1u);
-                showsAsAFreshLabel(text);
+                QCOMPARE(RequestsDuring([&] { s.label.SetText(text); }), 1u);
+                s.ShowsAsAFreshLabel(QString::fromStdString(text) + " " + after);
             }
         };
         everyMinuteTakesOneRequest("at the first show");
-        label.setFont(QFont(label.font().family(), 20));
-        label.SetText("41");
+        s.label.setFont(QFont(s.label.font().family(), 20));
+        s.label.SetText("41");
         everyMinuteTakesOneRequest("after a new font");
-        label.SetColor(0x00FF00);
-        label.SetText("41");
+        s.label.SetColor(kGreen);
+        s.label.SetText("41");
         everyMinuteTakesOneRequest("after a new color");
 
-        QVERIFY(RequestsDuring([&] { label.SetText("60"); }) > 1u);
-        showsAsAFreshLabel("60");
+        QVERIFY(RequestsDuring([&] { s.label.SetText("60"); }) > 1u);
+        s.ShowsAsAFreshLabel("a text not expected");
 
         const std::vector<std::string> hours{"12:", "1:", "2:", "10:", "11:"};
-        label.ExpectTexts(hours);
-        QTRY_VERIFY(label.ExpectedTextsReady());
+        s.label.ExpectTexts(hours);
+        QTRY_VERIFY(s.label.ExpectedTextsReady());
         for (const std::string& text : hours) {
-            label.SetText(text);
-            showsAsAFreshLabel(text);
+            s.label.SetText(text);
+            s.ShowsAsAFreshLabel(QString::fromStdString(text));
         }
     }
 };
