@@ -66,6 +66,10 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    // Past this, a label's texts keep changing (a zone name a second, say): its
+    // kept texts and images start over rather than grow.
+    static constexpr std::size_t kMostTexts = 64;
+
     struct Text {
         std::string utf8;
         QString text;
