@@ -316,8 +316,8 @@ def value_of(ini, section, key):
     return None
 
 
-class Session(unittest.TestCase):
-    """A user's session with the clock, start to close."""
+class Clocks(unittest.TestCase):
+    """Tests that start clocks, each ended after its test."""
 
     def setUp(self):
         self.clocks = []
@@ -330,6 +330,10 @@ class Session(unittest.TestCase):
         clock = Clock(ini)
         self.clocks.append(clock)
         return clock
+
+
+class Session(Clocks):
+    """A user's session with the clock, start to close."""
 
     def test_a_day_with_the_clock(self):
         ini = (b"; my clock\r\n[Settings]\r\nTop = 120 \r\nLeft=140\r\nTitleBar=1\r\n\r\n" + TABLE +
@@ -880,7 +884,7 @@ PLACES_TABLE = (b"[Timezone]\r\nArea=0\r\n[TimeZoneTable]\r\nTotal=4\r\n0=+00 00
 PLACE_ROW_HEIGHT = 18
 
 
-class Places(Session):
+class MorePlaces(Clocks):
     """More places beneath the clock, added from the keyboard."""
 
     def test_three_places_by_keyboard(self):
@@ -922,8 +926,8 @@ if __name__ == "__main__":
     EXE, PROBE = os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2])
     which = sys.argv[3] if len(sys.argv) > 3 else "session"
     ZIP = os.path.abspath(sys.argv[4]) if len(sys.argv) > 4 else None
-    parts = {"session": Session, "hostile": Hostile, "rules": Rules, "endings": Endings, "command_line": CommandLine,
-             "portable": Portable, "places": Places}
-    suite = unittest.defaultTestLoader.loadTestsFromTestCase(parts[which])
+    parts = {"session": [Session], "hostile": [Hostile], "rules": [Rules], "endings": [Endings],
+             "command_line": [CommandLine], "portable": [Portable], "places": [Places, MorePlaces]}
+    suite = unittest.TestSuite(unittest.defaultTestLoader.loadTestsFromTestCase(part) for part in parts[which])
     result = unittest.TextTestRunner(verbosity=2).run(suite)
     sys.exit(0 if result.wasSuccessful() else 1)
