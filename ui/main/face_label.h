@@ -81,8 +81,12 @@ private:
     void FitToText();
     void Draw(QPainter& painter, int index, const QSize& area) const;
     QSize ScreenSize() const;            // the label's size in screen pixels
-    QSize ScreenSizeOf(int index) const; // with that text shown
-    QImage Rendered(int index) const;    // at that size
+    QSize SizeOf(int index) const;       // the label's size with that text shown
+    QSize ScreenSizeOf(int index) const; // the same in screen pixels
+    QImage Rendered(int index) const;    // that text at that size
+    // The painter's way back to a label: a plain function, as a new second
+    // must not build a function object.
+    static QImage RenderText(const QWidget& label, int index);
     bool ShowOnScreen();
     void QueuePreparation();
     void PrepareTexts();

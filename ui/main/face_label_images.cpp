@@ -10,6 +10,11 @@
 
 namespace zorvane {
 
+QImage FaceLabel::RenderText(const QWidget& label, int index)
+{
+    return static_cast<const FaceLabel&>(label).Rendered(index);
+}
+
 void FaceLabel::ExpectTexts(const std::vector<std::string>& texts)
 {
     if (texts.size() >= kMostTexts)
@@ -51,18 +56,15 @@ void FaceLabel::PrepareTexts()
     preparationQueued_ = false;
     if (!screen_ || !expecting_ || !isVisible())
         return; // a hidden label's size is not its shown one's yet
-    const auto render = [](const QWidget& l, int index) { return static_cast<const FaceLabel&>(l).Rendered(index); };
     for (std::size_t i = 0; i < texts_.size(); ++i)
-        if (!screen_->Prepare(static_cast<int>(i), ScreenSizeOf(static_cast<int>(i)), render))
+        if (!screen_->Prepare(static_cast<int>(i), ScreenSizeOf(static_cast<int>(i)), RenderText))
             return;
     preparedOn_ = internalWinId();
 }
 
 ZORVANE_EVERY_SECOND bool FaceLabel::ShowOnScreen()
 {
-    const bool shown = screen_ && shown_ >= 0 && screen_->Show(shown_, ScreenSize(), [](const QWidget& l, int index) {
-        return static_cast<const FaceLabel&>(l).Rendered(index);
-    });
+    const bool shown = screen_ && shown_ >= 0 && screen_->Show(shown_, ScreenSize(), RenderText);
     if (shown)
         QueuePreparation();
     return shown;
@@ -74,17 +76,20 @@ ZORVANE_EVERY_SECOND QSize FaceLabel::ScreenSize() const
 }
 
 // A label sized by its text takes each text's size as it is shown.
+QSize FaceLabel::SizeOf(int index) const
+{
+    return autoSize_ && index != shown_ ? Laid(index).size : size();
+}
+
 QSize FaceLabel::ScreenSizeOf(int index) const
 {
-    if (!autoSize_ || index == shown_)
-        return ScreenSize();
-    const QSize laid = Laid(index).size;
-    return {qCeil(laid.width() * screenRatio_), qCeil(laid.height() * screenRatio_)};
+    const QSize area = SizeOf(index);
+    return {qCeil(area.width() * screenRatio_), qCeil(area.height() * screenRatio_)};
 }
 
 QImage FaceLabel::Rendered(int index) const
 {
-    const QSize area = autoSize_ && index != shown_ ? Laid(index).size : size();
+    const QSize area = SizeOf(index);
     QImage image(ScreenSizeOf(index), QImage::Format_RGB32);
     image.setDevicePixelRatio(screenRatio_);
     QPainter p(&image);
