@@ -33,6 +33,7 @@ START_S = 60        # Wine starts a program in a second or two; a 50 MB file tak
 CHANGE_S = 10       # a reaction to one input
 WATCH_WAKE_UPS_S = 121  # at least two minutes begin in it
 MOST_WAKE_UPS = 20      # two minutes' wake-ups under Wine, and room
+QUIET_S = 1             # no wake-up for this long: the program is at rest
 CLICK_ATTEMPTS = 3  # clicks on a menu or box before it counts as not taken
 CLICK_TAKES_S = 3   # a click taken shows in well under a second
 DRAG_STEPS = 6      # pointer moves between the press and the release of a drag
@@ -118,6 +119,15 @@ class Clock:
                 total += int(line.group(1)) if line else 0
         assert found, "no zorvane.exe process runs in " + self.folder
         return total
+
+    def wait_quiet(self):
+        """Waits until the program has not woken for QUIET_S (a clock woken
+        every second never rests so long); returns its wake-ups so far."""
+        def quiet():
+            count = self.wake_ups()
+            time.sleep(QUIET_S)  # the span without a wake-up is the condition
+            return count if self.wake_ups() == count else None
+        return wait_for("%d s without a wake-up" % QUIET_S, quiet, CHANGE_S)
 
     def stderr(self):
         self.err.seek(0)
@@ -503,12 +513,14 @@ class Session(Clocks):
             face = clock.wait_face("the face without seconds", lambda f: ":" not in f["lblMin"])
             self.assertTrue(shows_time_of({**face, "lblMin": face["lblMin"] + ":"}, "India"), face)
             # Over two minutes it wakes for the minutes: each wake-up is a few
-            # waits on Wine's server (6 in two minutes here, where with
+            # waits on Wine's server (7 in two minutes here, where with
             # seconds it is over 150). The pointer leaves the clock first, as
             # a user's does: over it, the hint's check for the pointer leaving
-            # wakes the program ten times a second.
+            # wakes the program ten times a second. Leaving takes the program
+            # a burst of waits of its own (11 here, and near 30 on another
+            # machine), so the count starts once that burst is over.
             clock.xdo("mousemove", 1000, 900)
-            before = clock.wake_ups()
+            before = clock.wait_quiet()
             time.sleep(WATCH_WAKE_UPS_S)  # the count over a span of time is what is measured
             self.assertLessEqual(clock.wake_ups() - before, MOST_WAKE_UPS)
             face = clock.face()
