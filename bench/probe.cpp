@@ -313,7 +313,7 @@ int main(int argc, char** argv)
         }
     }
     std::printf("{\"mapped_ms\": %.1f, \"first_paint_ms\": %.1f, \"rss_kib\": %ld, \"pss_kib\": %ld, "
-                "\"threads\": %d, \"cpu_ms_per_min\": %.1f, \"server_cpu_ms_per_min\": %.1f, \"wakeups_per_s\": %.2f, "
+                "\"threads\": %d, \"cpu_ms_per_min\": %.1f, \"server_cpu_ms_per_min\": %.1f, \"switches_per_s\": %.2f, "
                 "\"voluntary_per_s\": %.2f, "
                 "\"involuntary_per_s\": %.2f, \"repaints\": %zu, \"phase_median_ms\": %.1f, \"phase_p99_ms\": %.1f, "
                 "\"phase_max_ms\": %.1f, \"seconds_without_repaint\": %d, \"seconds_with_two_or_more\": %d, "

@@ -41,8 +41,9 @@ own Xvfb with openbox and runs `zorvane` (with a 450-entry zone table),
 probe (`bench/probe.cpp`) watches the window through X Damage: start-up to
 the window mapped and to its first paint (median of 5 starts), RSS and PSS
 after the warm-up, CPU time over the run (the scheduler's nanosecond
-account, all threads) for the program and for the X server, context
-switches per second over all threads, each repaint's phase in milliseconds
+account, all threads) for the program and for the X server, wake-ups per
+second over all threads (voluntary context switches: a preemption by the
+scheduler is not a wake-up), each repaint's phase in milliseconds
 past the whole UTC second, seconds with no repaint or with two or more, and
 the repainted pixels per second. Each run is measured after the warm-up: a
 digit label keeps an image of each text it has shown in the X server (the
@@ -91,7 +92,7 @@ def measured(work):
             "rss_mb": mean("rss_kib") / 1024, "pss_mb": mean("pss_kib") / 1024,
             "cpu_ms_per_min": mean("cpu_ms_per_min"), "server_cpu_ms_per_min": mean("server_cpu_ms_per_min"),
             "total_cpu_ms_per_min": mean("cpu_ms_per_min") + mean("server_cpu_ms_per_min"),
-            "wakeups_per_s": mean("wakeups_per_s"),
+            "wakeups_per_s": mean("voluntary_per_s"),
             "threads": max(r["threads"] for r in runs),
             "phase_median_ms": mean("phase_median_ms"), "phase_p99_ms": mean("phase_p99_ms"),
             "phase_max_ms": max(r["phase_max_ms"] for r in runs),
