@@ -80,10 +80,11 @@ private:
     const Text& Laid(int index) const;
     void FitToText();
     void Draw(QPainter& painter, int index, const QSize& area) const;
-    QSize ScreenSize() const;            // the label's size in screen pixels
-    QSize SizeOf(int index) const;       // the label's size with that text shown
-    QSize ScreenSizeOf(int index) const; // the same in screen pixels
-    QImage Rendered(int index) const;    // that text at that size
+    QSize ScreenSize() const;                // the label's size in screen pixels
+    QSize SizeOf(int index) const;           // the label's size with that text shown
+    QSize ScreenSizeOf(int index) const;     // the same in screen pixels
+    QSize ToScreen(const QSize& area) const; // from the label's pixels to the screen's
+    QImage Rendered(int index) const;        // that text at that size
     // The painter's way back to a label: a plain function, as a new second
     // must not build a function object.
     static QImage RenderText(const QWidget& label, int index);

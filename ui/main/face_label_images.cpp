@@ -72,7 +72,12 @@ ZORVANE_EVERY_SECOND bool FaceLabel::ShowOnScreen()
 
 ZORVANE_EVERY_SECOND QSize FaceLabel::ScreenSize() const
 {
-    return {qCeil(width() * screenRatio_), qCeil(height() * screenRatio_)};
+    return ToScreen(size());
+}
+
+ZORVANE_EVERY_SECOND QSize FaceLabel::ToScreen(const QSize& area) const
+{
+    return {qCeil(area.width() * screenRatio_), qCeil(area.height() * screenRatio_)};
 }
 
 // A label sized by its text takes each text's size as it is shown.
@@ -83,14 +88,13 @@ QSize FaceLabel::SizeOf(int index) const
 
 QSize FaceLabel::ScreenSizeOf(int index) const
 {
-    const QSize area = SizeOf(index);
-    return {qCeil(area.width() * screenRatio_), qCeil(area.height() * screenRatio_)};
+    return ToScreen(SizeOf(index));
 }
 
 QImage FaceLabel::Rendered(int index) const
 {
     const QSize area = SizeOf(index);
-    QImage image(ScreenSizeOf(index), QImage::Format_RGB32);
+    QImage image(ToScreen(area), QImage::Format_RGB32);
     image.setDevicePixelRatio(screenRatio_);
     QPainter p(&image);
     Draw(p, index, area);
